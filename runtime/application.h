@@ -1,0 +1,47 @@
+// Start-up, event dispatch and error reporting: the part of the forms layer
+// that a program's main() hands its window class to.
+#pragma once
+
+#include "defaultinstance.h"
+#include "runtimeerror.h"
+
+#include <QApplication>
+
+#include <functional>
+#include <memory>
+
+namespace forms {
+
+using ErrorReporter = std::function<void(const RuntimeError &error)>;
+
+// Replaces how a run-time error is reported (tests watch it instead of the
+// program ending); returns the reporter it replaces.
+ErrorReporter setErrorReporter(ErrorReporter reporter);
+
+// Runs one event handler to its end; a run-time error it raises is reported.
+void runHandler(const std::function<void()> &handler);
+
+[[nodiscard]] bool errorReported();
+[[nodiscard]] bool displayAvailable();
+void describeApplication();
+
+// Builds the class's default instance, delivers Load, shows the window and
+// runs events until the user closes it. Returns the program's exit status.
+template <class F>
+int start(int argc, char *argv[])
+{
+    if (!displayAvailable())
+        return 1;
+    QApplication application(argc, argv);
+    describeApplication();
+    std::unique_ptr<F> window;
+    runHandler([&window] { window.reset(&defaultInstance<F>()); });
+    if (window)
+        window->deliverLoad();
+    if (errorReported())
+        return 1;
+    window->show();
+    return QApplication::exec();
+}
+
+} // namespace forms

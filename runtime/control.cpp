@@ -1,0 +1,69 @@
+#include "control.h"
+
+#include "label.h"
+#include "runtimeerror.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+namespace forms {
+
+Control::Control(QWidget *widget, ControlKind kind, const QString &name)
+    : m_widget(widget)
+    , m_kind(kind)
+    , m_name(name)
+{
+}
+
+QString Control::kindName(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Label:
+        return QStringLiteral("Label");
+    case ControlKind::TextBox:
+        return QStringLiteral("TextBox");
+    case ControlKind::CommandButton:
+        return QStringLiteral("CommandButton");
+    case ControlKind::Image:
+        return QStringLiteral("Image");
+    }
+    return {};
+}
+
+void Control::fail(const QString &status, const char *operation) const
+{
+    throw RuntimeError(status, QString::fromLatin1(operation), m_name, kindName(m_kind));
+}
+
+QWidget *Control::widgetFor(const char *operation) const
+{
+    if (!m_widget)
+        fail(QStringLiteral("Object required"), operation);
+    return m_widget;
+}
+
+void Control::setVisible(bool visible) const
+{
+    widgetFor("Visible put")->setVisible(visible);
+}
+
+void Control::setCaption(const QString &caption) const
+{
+    QWidget *widget = widgetFor("Caption put");
+    if (auto *label = qobject_cast<Label *>(widget))
+        label->setCaption(caption);
+    else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        button->setText(caption);
+    else
+        fail(QStringLiteral("Method or data member not found"), "Caption put");
+}
+
+QString Control::text() const
+{
+    auto *textBox = qobject_cast<QLineEdit *>(widgetFor("Text get"));
+    if (!textBox)
+        fail(QStringLiteral("Method or data member not found"), "Text get");
+    return textBox->text();
+}
+
+} // namespace forms

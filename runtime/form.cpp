@@ -1,0 +1,158 @@
+#include "form.h"
+
+#include "application.h"
+#include "controlfactory.h"
+#include "runtimeerror.h"
+
+#include <QAbstractButton>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace forms {
+
+static void installFontStandIns(std::span<const FontStandIn> standIns)
+{
+    for (const FontStandIn &entry : standIns)
+        QFont::insertSubstitution(QString::fromLatin1(entry.family), QString::fromLatin1(entry.standIn));
+}
+
+Form::Form(const FormDescription &description)
+    : m_backColor(description.backColor)
+{
+    installFontStandIns(description.fontStandIns);
+    setObjectName(QString::fromLatin1(description.name));
+    setWindowTitle(QString::fromUtf16(description.caption));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(description.clientWidth / TwipsPerPixel, description.clientHeight / TwipsPerPixel);
+
+    std::vector<std::pair<int, QWidget *>> tabOrder;
+    for (const ControlDescription &row : description.controls) {
+        QWidget *widget = createControl(row, this);
+        widget->lower(); // each control lies behind the ones created before it
+        m_controls.insert(widget->objectName(), {widget, row.kind});
+        if (row.tabIndex >= 0 && widget->focusPolicy() != Qt::NoFocus)
+            tabOrder.emplace_back(row.tabIndex, widget);
+    }
+    std::ranges::sort(tabOrder, {}, &std::pair<int, QWidget *>::first);
+    for (std::size_t i = 0; i < tabOrder.size(); ++i)
+        m_tabOrder.append(tabOrder[i].second);
+    for (qsizetype i = 1; i < m_tabOrder.size(); ++i)
+        QWidget::setTabOrder(m_tabOrder[i - 1], m_tabOrder[i]);
+}
+
+Form::~Form() = default;
+
+Control Form::control(const QString &name) const
+{
+    const auto entry = m_controls.constFind(name);
+    if (entry == m_controls.cend())
+        throw RuntimeError(QStringLiteral("Method or data member not found"), QStringLiteral("control by name"),
+                           name, QStringLiteral("control of %1").arg(objectName()));
+    return Control(entry->widget, entry->kind, name);
+}
+
+void Form::bindClick(const char *buttonName, std::function<void()> handler)
+{
+    auto *button = qobject_cast<QAbstractButton *>(m_controls.value(QString::fromLatin1(buttonName)).widget);
+    if (!button)
+        throw RuntimeError(QStringLiteral("Method or data member not found"), QStringLiteral("Click binding"),
+                           QString::fromLatin1(buttonName), QStringLiteral("CommandButton"));
+    connect(button, &QAbstractButton::clicked, this, [handler = std::move(handler)] { runHandler(handler); });
+}
+
+void Form::deliverLoad()
+{
+    if (m_loadHandler)
+        runHandler(m_loadHandler);
+    const auto firstFocus = std::ranges::find_if(m_tabOrder, [this](QWidget *w) { return w->isVisibleTo(this); });
+    if (firstFocus != m_tabOrder.cend())
+        (*firstFocus)->setFocus();
+}
+
+void Form::setBackColor(Colour colour)
+{
+    m_backColor = colour;
+    repaint();
+}
+
+void Form::setFillColor(Colour colour)
+{
+    m_fillColor = colour;
+}
+
+float Form::scaleWidth() const
+{
+    return m_scaleWidth ? *m_scaleWidth : float(width() * TwipsPerPixel);
+}
+
+float Form::scaleHeight() const
+{
+    return m_scaleHeight ? *m_scaleHeight : float(height() * TwipsPerPixel);
+}
+
+static float checkedScale(float scale, const char *operation)
+{
+    if (!(scale > 0) || !std::isfinite(scale))
+        throw RuntimeError(QStringLiteral("Invalid property value"), QString::fromLatin1(operation));
+    return scale;
+}
+
+void Form::setScaleWidth(float width)
+{
+    m_scaleWidth = checkedScale(width, "ScaleWidth put");
+}
+
+void Form::setScaleHeight(float height)
+{
+    m_scaleHeight = checkedScale(height, "ScaleHeight put");
+}
+
+// The pixel that holds a coordinate, kept within one pixel of the window so
+// that any float converts safely.
+static int pixelOf(float coordinate, float scale, int pixels)
+{
+    return int(std::clamp(std::floor(double(coordinate) * pixels / scale), -1.0, double(pixels)));
+}
+
+QRect Form::pixelBox(float x1, float y1, float x2, float y2) const
+{
+    const auto [left, right] = std::minmax({pixelOf(x1, scaleWidth(), width()), pixelOf(x2, scaleWidth(), width())});
+    const auto [top, bottom] =
+        std::minmax({pixelOf(y1, scaleHeight(), height()), pixelOf(y2, scaleHeight(), height())});
+    return QRect(QPoint(left, top), QPoint(right, bottom)) & rect();
+}
+
+void Form::line(int flags, float x1, float y1, float x2, float y2, Colour colour)
+{
+    if (flags != LineBoxFilled)
+        throw RuntimeError(QStringLiteral("Invalid procedure call"), QStringLiteral("Line"), objectName(),
+                           QStringLiteral("Form"));
+    if (colour != m_inkColour) {
+        m_inkOnScreen = {};
+        m_inkColour = colour;
+    }
+    m_freshInk = QRegion(pixelBox(x1, y1, x2, y2)) - m_inkOnScreen;
+    if (!m_freshInk.isEmpty() && isVisible())
+        repaint(m_freshInk);
+    m_freshInk = {};
+    if (m_lineObserver)
+        m_lineObserver(QRectF(QPointF(x1, y1), QPointF(x2, y2)));
+}
+
+void Form::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QRegion ink = m_freshInk & event->region();
+    const QRegion background = event->region() - ink;
+    for (const QRect &area : background)
+        painter.fillRect(area, toQColor(m_backColor));
+    for (const QRect &area : ink)
+        painter.fillRect(area, toQColor(m_inkColour));
+    m_inkOnScreen -= background;
+    m_inkOnScreen += ink;
+}
+
+} // namespace forms

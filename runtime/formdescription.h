@@ -1,0 +1,68 @@
+// The types a window description is written in: the window's own values and
+// one row per control, in creation order (which is also front-to-back order).
+#pragma once
+
+#include "colour.h"
+
+#include <optional>
+#include <span>
+
+namespace forms {
+
+enum class ControlKind { Label, TextBox, CommandButton, Image };
+enum class Alignment { Left, Centre };
+
+struct TwipsRect
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct FontDescription
+{
+    const char *family = nullptr; // none: the window's default font
+    double points = 0;
+    bool bold = false;
+    bool italic = false;
+};
+
+struct ControlDescription
+{
+    ControlKind kind;
+    const char *name;
+    TwipsRect rect;
+    const char16_t *text = nullptr; // caption of a label or button, text of a text box
+    FontDescription font = {};
+    std::optional<Colour> foreColor = {}; // none: the desktop's standard colour
+    std::optional<Colour> backColor = {};
+    Alignment alignment = Alignment::Left;
+    int tabIndex = -1;                // -1: takes no tab position
+    bool useMnemonic = true;          // a label's '&' underlines the next character
+    const char *picture = nullptr;    // resource path of an image's GIF stream
+    const char *tag = nullptr;        // extra value held by the control, never shown
+    const char *prompt = nullptr;     // the label that names a text box for screen readers
+};
+
+// A font the description names, and the installed face that stands in for it.
+struct FontStandIn
+{
+    const char *family;
+    const char *standIn;
+};
+
+struct FormDescription
+{
+    const char *name;
+    const char16_t *caption;
+    Colour backColor;
+    int clientWidth; // twips
+    int clientHeight;
+    std::span<const ControlDescription> controls;
+    std::span<const FontStandIn> fontStandIns;
+};
+
+inline constexpr int TwipsPerPixel = 15;
+
+} // namespace forms

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing need,
+# skipping those already there. Uses sudo when not run as root.
+set -euo pipefail
+
+packages=(
+    # build
+    g++ cmake make qt6-base-dev libgif-dev
+    # the window system plugins, real and headless
+    qt6-qpa-plugins
+    # tests in a real X window
+    xvfb xauth xdotool openbox
+    # stand-ins for the card's fonts
+    fonts-levien-typoscript fonts-comic-neue fonts-ebgaramond fonts-dejavu-core fonts-urw-base35
+    # names and messages in any script, and emoji
+    fonts-noto-core fonts-droid-fallback fonts-noto-color-emoji
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

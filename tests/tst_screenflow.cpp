@@ -1,0 +1,175 @@
+#include "cardwindow.h"
+#include "label.h"
+
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace {
+
+enum class Page { Entry, Invitation, Card, ThankYou };
+
+// Which page each control belongs to; a control is visible exactly while its
+// page is the current one.
+const QList<std::pair<QString, Page>> ControlPages{
+    {"lbl_Title", Page::Entry},          {"lbl_Please", Page::Entry},      {"lbl_Receipient", Page::Entry},
+    {"lbl_Sender", Page::Entry},         {"lbl_Message", Page::Entry},     {"txt_Receipient", Page::Entry},
+    {"txt_Sender", Page::Entry},         {"txt_Message", Page::Entry},     {"cmd_OK", Page::Entry},
+    {"img_1", Page::Entry},              {"img_2", Page::Entry},           {"img_3", Page::Entry},
+    {"img_4", Page::Entry},              {"cmd_ViewMessage", Page::Invitation},
+    {"lbl_To", Page::Card},              {"lbl_From", Page::Card},         {"lbl_Center", Page::Card},
+    {"lbl_SpecialMessage", Page::Card},  {"img_Cake", Page::Card},         {"img_Present1", Page::Card},
+    {"img_Present2", Page::Card},        {"img_Glass", Page::Card},        {"img_Star", Page::Card},
+    {"img_Angel", Page::Card},           {"cmd_SendNow", Page::Card},      {"lbl_Thankyou", Page::ThankYou},
+    {"lbl_Sent", Page::ThankYou},
+};
+
+const QStringList ButtonsInOrder{"cmd_OK", "cmd_ViewMessage", "cmd_SendNow"};
+
+QString captionOf(const CardWindow &window, const QString &label)
+{
+    return window.find<forms::Label>(label)->caption();
+}
+
+} // namespace
+
+class ScreenFlowTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void shouldShowExactlyOnePageAfterEachHandler_data();
+    void shouldShowExactlyOnePageAfterEachHandler();
+    void shouldComposeCardCaptionsFromTypedTexts_data();
+    void shouldComposeCardCaptionsFromTypedTexts();
+    void shouldRunEachHandlerOnceHowEverOftenClicked();
+    void shouldStopHandlerAtFailingStepAndKeepWhatWasDone();
+    void shouldEndEventLoopWithFailureWhenErrorIsReported();
+};
+
+void ScreenFlowTest::shouldShowExactlyOnePageAfterEachHandler_data()
+{
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<Page>("page");
+    QTest::addColumn<forms::Colour>("background");
+    QTest::newRow("after Form_Load") << 0 << Page::Entry << forms::Colour(0x00E0E0E0);
+    QTest::newRow("after cmd_OK_Click") << 1 << Page::Invitation << forms::Colour(0);
+    QTest::newRow("after cmd_ViewMessage_Click") << 2 << Page::Card << forms::Colour(0);
+    QTest::newRow("after cmd_SendNow_Click") << 3 << Page::ThankYou << forms::Colour(0);
+}
+
+void ScreenFlowTest::shouldShowExactlyOnePageAfterEachHandler()
+{
+    QFETCH(int, clicks);
+    QFETCH(Page, page);
+    QFETCH(forms::Colour, background);
+    CardWindow window;
+    for (const QString &button : ButtonsInOrder.first(clicks))
+        window.click(button);
+
+    QCOMPARE(window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(), ControlPages.size());
+    for (const auto &[name, controlPage] : ControlPages) {
+        QWidget *control = window.find(name);
+        QVERIFY2(control, qPrintable(name));
+        QVERIFY2(control->isVisible() == (controlPage == page), qPrintable(name));
+    }
+    QCOMPARE(window->backColor(), background);
+    QVERIFY(window.errors().isEmpty());
+}
+
+void ScreenFlowTest::shouldComposeCardCaptionsFromTypedTexts_data()
+{
+    QTest::addColumn<QStringList>("typed"); // recipient, sender, message; none: left untouched
+    QTest::addColumn<QStringList>("captions"); // lbl_To, lbl_From, lbl_Center
+
+    QTest::newRow("untouched") << QStringList()
+                               << QStringList{"Dear Receipient", "From Sender",
+                                              "Please type in the Birthday Message ^_^"};
+    QTest::newRow("all emptied") << QStringList{"", "", ""} << QStringList{"Dear ", "From ", ""};
+    QTest::newRow("leading and trailing spaces")
+        << QStringList{" Ann", "Bob  ", "  hi  "} << QStringList{"Dear  Ann", "From Bob  ", "  hi  "};
+    QTest::newRow("ampersands") << QStringList{"Tom & Jerry", "A&&B", "&x"}
+                                << QStringList{"Dear Tom & Jerry", "From A&&B", "&x"};
+    QTest::newRow("other scripts and emoji")
+        << QStringList{"Zoë Ωμέγα Юлия", "שלום مرحبا", "生日快乐 おめでとう 🎂🎉👨‍👩‍👧"}
+        << QStringList{"Dear Zoë Ωμέγα Юлия", "From שלום مرحبا", "生日快乐 おめでとう 🎂🎉👨‍👩‍👧"};
+    const QString longText(100000, u'w');
+    QTest::newRow("very long") << QStringList{longText, longText, longText}
+                               << QStringList{"Dear " + longText, "From " + longText, longText};
+}
+
+void ScreenFlowTest::shouldComposeCardCaptionsFromTypedTexts()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, captions);
+    CardWindow window;
+    if (!typed.isEmpty()) {
+        window.setText("txt_Receipient", typed[0]);
+        window.setText("txt_Sender", typed[1]);
+        window.setText("txt_Message", typed[2]);
+    }
+    window.click("cmd_OK");
+    window.click("cmd_ViewMessage");
+
+    QCOMPARE(captionOf(window, "lbl_To"), captions[0]);
+    QCOMPARE(captionOf(window, "lbl_From"), captions[1]);
+    QCOMPARE(captionOf(window, "lbl_Center"), captions[2]);
+}
+
+void ScreenFlowTest::shouldRunEachHandlerOnceHowEverOftenClicked()
+{
+    CardWindow window;
+    int passes = 0;
+    window->setLineObserver([&passes](const QRectF &) { ++passes; });
+    for (const QString &button : ButtonsInOrder) {
+        const QPoint position = window.find(button)->geometry().center();
+        for (int i = 0; i < 5; ++i)
+            window.clickAt(position);
+    }
+    QCOMPARE(passes, 2 * 5436); // one curtain only
+    QVERIFY(window.find("lbl_Thankyou")->isVisible());
+    QVERIFY(window.errors().isEmpty());
+}
+
+void ScreenFlowTest::shouldStopHandlerAtFailingStepAndKeepWhatWasDone()
+{
+    CardWindow window;
+    window.click("cmd_OK");
+    delete window.find("img_Present1"); // step 8 of the card handler now fails
+
+    window.click("cmd_ViewMessage");
+
+    QCOMPARE(window.errors().size(), 1);
+    QVERIFY2(window.errors()[0].contains("img_Present1"), qPrintable(window.errors()[0]));
+    QVERIFY(window.find("lbl_SpecialMessage")->isVisible()); // steps before it stay done
+    QVERIFY(window.find("cmd_SendNow")->isVisible());
+    QVERIFY(window.find("img_Cake")->isVisible());
+    QVERIFY(!window.find("img_Present2")->isVisible()); // steps after it never ran
+    QCOMPARE(captionOf(window, "lbl_To"), QStringLiteral("Label1"));
+}
+
+void ScreenFlowTest::shouldEndEventLoopWithFailureWhenErrorIsReported()
+{
+    CardWindow window;
+    window.useProgramErrorReporting();
+    window.click("cmd_OK");
+    delete window.find("img_Present1");
+
+    QString reported;
+    QTimer dismisser;
+    QObject::connect(&dismisser, &QTimer::timeout, [&reported] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            reported = box->text();
+            box->accept();
+        }
+    });
+    dismisser.start(10);
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&window] { window.click("cmd_ViewMessage"); });
+
+    QCOMPARE(loop.exec(), 1);
+    QVERIFY2(reported.contains("img_Present1"), qPrintable(reported));
+}
+
+QTEST_MAIN(ScreenFlowTest)
+#include "tst_screenflow.moc"
