@@ -94,7 +94,7 @@ constexpr std::array Controls{
 
 // The named faces are not free; these installed faces stand in for them.
 constexpr std::array FontStandIns{
-    FontStandIn{"Vivaldi", "TypoScript"},
+    FontStandIn{"Vivaldi", "Z003"},
     FontStandIn{"Tempus Sans ITC", "Comic Neue"},
     FontStandIn{"Garamond", "EB Garamond"},
     FontStandIn{"Verdana", "DejaVu Sans"},

@@ -1,7 +1,9 @@
 #include "form.h"
 
+#include "accessibility.h"
 #include "application.h"
 #include "controlfactory.h"
+#include "label.h"
 #include "runtimeerror.h"
 
 #include <QAbstractButton>
@@ -23,6 +25,7 @@ Form::Form(const FormDescription &description)
     : m_backColor(description.backColor)
 {
     installFontStandIns(description.fontStandIns);
+    installAccessibility();
     setObjectName(QString::fromLatin1(description.name));
     setWindowTitle(QString::fromUtf16(description.caption));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -36,6 +39,7 @@ Form::Form(const FormDescription &description)
         if (row.tabIndex >= 0 && widget->focusPolicy() != Qt::NoFocus)
             tabOrder.emplace_back(row.tabIndex, widget);
     }
+    nameTextBoxesByTheirPrompts(description.controls);
     std::ranges::sort(tabOrder, {}, &std::pair<int, QWidget *>::first);
     for (std::size_t i = 0; i < tabOrder.size(); ++i)
         m_tabOrder.append(tabOrder[i].second);
@@ -44,6 +48,18 @@ Form::Form(const FormDescription &description)
 }
 
 Form::~Form() = default;
+
+// A screen reader names a text box by the prompt that stands beside it.
+void Form::nameTextBoxesByTheirPrompts(std::span<const ControlDescription> rows)
+{
+    for (const ControlDescription &row : rows) {
+        if (!row.prompt)
+            continue;
+        auto *prompt = qobject_cast<Label *>(m_controls.value(QString::fromLatin1(row.prompt)).widget);
+        if (prompt)
+            m_controls.value(QString::fromLatin1(row.name)).widget->setAccessibleName(prompt->shownText());
+    }
+}
 
 Control Form::control(const QString &name) const
 {

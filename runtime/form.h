@@ -71,6 +71,7 @@ private:
     };
 
     void bindClick(const char *buttonName, std::function<void()> handler);
+    void nameTextBoxesByTheirPrompts(std::span<const ControlDescription> rows);
     [[nodiscard]] QRect pixelBox(float x1, float y1, float x2, float y2) const;
 
     QHash<QString, Entry> m_controls;

@@ -1,25 +1,9 @@
 #include "cardwindow.h"
+#include "pixels.h"
 
 #include <cmath>
 
 namespace {
-
-bool columnIsBlack(const QImage &image, int x)
-{
-    for (int y = 0; y < image.height(); ++y)
-        if (image.pixel(x, y) != qRgb(0, 0, 0))
-            return false;
-    return true;
-}
-
-bool allBlackBut(const QImage &image, const QRect &spared)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (!spared.contains(x, y) && image.pixel(x, y) != qRgb(0, 0, 0))
-                return false;
-    return true;
-}
 
 // Follows the curtain box by box: counts the passes, remembers where the
 // inner sides stopped, and checks on the screen each pixel column that a
@@ -51,7 +35,8 @@ private:
         if (column == lastChecked || column < 0 || column >= m_window->width())
             return;
         lastChecked = column;
-        if (!columnIsBlack(m_window.screen(), column))
+        const QImage shown = m_window.screen();
+        if (!pixels::only(shown, QRect(column, 0, 1, shown.height()), qRgb(0, 0, 0)))
             faults << QStringLiteral("column %1 not black after box %2").arg(column).arg(boxes);
     }
 
@@ -117,7 +102,8 @@ void CurtainTest::shouldCloseFromBothSidesPassByPass()
     }
     QVERIFY2(watch.faults.isEmpty(), qPrintable(watch.faults.join('\n')));
     QVERIFY(window.find("cmd_ViewMessage")->isVisible());
-    QVERIFY(allBlackBut(window.screen(), window.find("cmd_ViewMessage")->geometry()));
+    const QImage shown = window.screen();
+    QVERIFY(pixels::only(shown, shown.rect(), qRgb(0, 0, 0), window.find("cmd_ViewMessage")->geometry()));
     QVERIFY(window.errors().isEmpty());
 }
 

@@ -1,0 +1,92 @@
+#include "realprogram.h"
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+
+RealProgram::RealProgram(const QString &executable)
+{
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(executable, {});
+}
+
+RealProgram::~RealProgram()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+}
+
+QString RealProgram::xdotool(const QStringList &arguments) const
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    tool.waitForFinished(15000);
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+bool RealProgram::waitForWindow()
+{
+    if (!m_process.waitForStarted())
+        return false;
+    const QStringList found = xdotool({"search", "--sync", "--onlyvisible", "--pid",
+                                       QString::number(m_process.processId()), "--name", "^Birthday$"})
+                                  .split('\n', Qt::SkipEmptyParts);
+    if (found.isEmpty())
+        return false;
+    m_window = found.first();
+    activate();
+    return true;
+}
+
+void RealProgram::activate() const
+{
+    xdotool({"windowactivate", "--sync", m_window});
+}
+
+QString RealProgram::title() const
+{
+    return xdotool({"getwindowname", m_window});
+}
+
+QSize RealProgram::innerSize() const
+{
+    QSize size;
+    for (const QString &line : xdotool({"getwindowgeometry", "--shell", m_window}).split('\n')) {
+        if (line.startsWith("WIDTH="))
+            size.setWidth(line.mid(6).toInt());
+        else if (line.startsWith("HEIGHT="))
+            size.setHeight(line.mid(7).toInt());
+    }
+    return size;
+}
+
+QImage RealProgram::screenshot() const
+{
+    return QGuiApplication::primaryScreen()->grabWindow(m_window.toULongLong()).toImage().convertToFormat(
+        QImage::Format_RGB32);
+}
+
+void RealProgram::type(const QString &text) const
+{
+    xdotool({"type", "--delay", "15", text});
+}
+
+void RealProgram::key(const QString &keys) const
+{
+    xdotool({"key", keys});
+}
+
+void RealProgram::clickAt(QPoint position) const
+{
+    xdotool({"mousemove", "--window", m_window, QString::number(position.x()), QString::number(position.y()),
+             "click", "1"});
+}
+
+int RealProgram::waitForExit(int milliseconds)
+{
+    if (!m_process.waitForFinished(milliseconds) || m_process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return m_process.exitCode();
+}

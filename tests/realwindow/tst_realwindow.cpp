@@ -1,0 +1,79 @@
+#include "pixels.h"
+#include "placement.h"
+#include "realprogram.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr QRgb LightGrey = qRgb(224, 224, 224);
+constexpr QRgb Black = qRgb(0, 0, 0);
+constexpr QRgb Red = qRgb(255, 0, 0);
+constexpr QRgb Orange = qRgb(255, 128, 0);
+constexpr QRgb Magenta = qRgb(255, 0, 255);
+constexpr QRgb LightGreen = qRgb(128, 255, 128);
+constexpr QRgb LightYellow = qRgb(255, 255, 128);
+constexpr QRgb Cyan = qRgb(0, 255, 255);
+
+} // namespace
+
+class RealWindowTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void shouldGoFromEntryToThankYouAndCloseCleanly();
+};
+
+void RealWindowTest::shouldGoFromEntryToThankYouAndCloseCleanly()
+{
+    RealProgram program(QStringLiteral(TALLOWIN_PATH));
+    QVERIFY(program.waitForWindow());
+    QCOMPARE(program.title(), QStringLiteral("Birthday"));
+    QCOMPARE(program.innerSize(), QSize(725, 565));
+
+    // The entry page.
+    QTRY_VERIFY(pixels::count(program.screenshot(), placeOf("lbl_Title"), Magenta) > 50);
+    QImage shown = program.screenshot();
+    QCOMPARE(shown.pixel(5, 5), LightGrey);
+    QVERIFY(pixels::count(shown, placeOf("lbl_Please"), Red) > 50);
+    QVERIFY(pixels::count(shown, placeOf("lbl_Receipient"), Orange) > 20);
+
+    // The focus starts in the sender box; Tab goes on to the message, then the recipient.
+    program.key("ctrl+a");
+    program.type("Bob & Co");
+    program.key("Tab");
+    program.key("ctrl+a");
+    program.type("Many happy returns");
+    program.key("Tab");
+    program.key("ctrl+a");
+    program.type("Alice");
+
+    // The curtain leaves a black window with one button on it.
+    program.clickAt(placeOf("cmd_OK").center());
+    const QRect invitation = placeOf("cmd_ViewMessage");
+    QTRY_VERIFY(pixels::only(program.screenshot(), QRect(0, 0, 725, 565), Black, invitation));
+    QVERIFY(pixels::count(program.screenshot(), invitation, Black) < invitation.width() * invitation.height() / 2);
+
+    // The card.
+    program.clickAt(invitation.center());
+    QTRY_VERIFY(pixels::count(program.screenshot(), placeOf("lbl_SpecialMessage"), LightYellow) > 100);
+    shown = program.screenshot();
+    QVERIFY(pixels::count(shown, placeOf("lbl_To"), Red) > 50);
+    QVERIFY(pixels::count(shown, placeOf("lbl_From"), Red) > 50);
+    QVERIFY(pixels::count(shown, placeOf("lbl_Center"), LightGreen) > 50);
+
+    // The thank-you page.
+    program.clickAt(placeOf("cmd_SendNow").center());
+    QTRY_VERIFY(pixels::count(program.screenshot(), placeOf("lbl_Sent"), Cyan) > 100);
+    shown = program.screenshot();
+    QVERIFY(pixels::count(shown, placeOf("lbl_Thankyou"), LightYellow) > 50);
+    QVERIFY(pixels::only(shown, placeOf("cmd_SendNow"), Black));
+
+    // Closed as a person closes a window: the program ends, successfully.
+    program.key("alt+F4");
+    QCOMPARE(program.waitForExit(), 0);
+}
+
+QTEST_MAIN(RealWindowTest)
+#include "tst_realwindow.moc"
