@@ -57,6 +57,10 @@ void describeApplication()
     QApplication::setApplicationName(QStringLiteral("Tallowin"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tallowin"));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/forms/icon-16.png"));
+    icon.addFile(QStringLiteral(":/forms/icon-32.png"));
+    QApplication::setWindowIcon(icon);
 }
 
 } // namespace forms

@@ -22,7 +22,7 @@ int readFromMemory(GifFileType *gif, GifByteType *buffer, int wanted)
 {
     auto *reader = static_cast<MemoryReader *>(gif->UserData);
     const qsizetype count = std::min<qsizetype>(wanted, reader->bytes.size() - reader->position);
-    std::memcpy(buffer, reader->bytes.data() + reader->position, size_t(count));
+    std::copy_n(reader->bytes.data() + reader->position, count, buffer);
     reader->position += count;
     return int(count);
 }
@@ -40,32 +40,24 @@ using GifFile = std::unique_ptr<GifFileType, GifCloser>;
 
 bool isLoopExtension(const ExtensionBlock &block)
 {
-    static constexpr char netscape[] = "NETSCAPE2.0";
-    static constexpr char animExts[] = "ANIMEXTS1.0";
     return block.Function == APPLICATION_EXT_FUNC_CODE && block.ByteCount == 11
-        && (std::memcmp(block.Bytes, netscape, 11) == 0 || std::memcmp(block.Bytes, animExts, 11) == 0);
+        && std::memcmp(block.Bytes, "NETSCAPE2.0", 11) == 0;
 }
 
-// The loop count is the sub-block with id 1 that follows the loop extension.
-int loopCountOf(const ExtensionBlock *blocks, int count)
-{
-    for (int i = 0; i + 1 < count; ++i) {
-        const ExtensionBlock &data = blocks[i + 1];
-        if (isLoopExtension(blocks[i]) && data.Function == CONTINUE_EXT_FUNC_CODE && data.ByteCount >= 3
-            && data.Bytes[0] == 1)
-            return data.Bytes[1] | data.Bytes[2] << 8;
-    }
-    return -1;
-}
-
+// The loop count is the sub-block with id 1 that follows the loop extension,
+// which comes with the extensions before one of the frames.
 int loopCountOf(const GifFileType &gif)
 {
-    for (int i = 0; i < gif.ImageCount; ++i) {
-        const SavedImage &image = gif.SavedImages[i];
-        if (const int loops = loopCountOf(image.ExtensionBlocks, image.ExtensionBlockCount); loops >= 0)
-            return loops;
+    for (int frame = 0; frame < gif.ImageCount; ++frame) {
+        const SavedImage &image = gif.SavedImages[frame];
+        for (int i = 0; i + 1 < image.ExtensionBlockCount; ++i) {
+            const ExtensionBlock &data = image.ExtensionBlocks[i + 1];
+            if (isLoopExtension(image.ExtensionBlocks[i]) && data.Function == CONTINUE_EXT_FUNC_CODE
+                && data.ByteCount >= 3 && data.Bytes[0] == 1)
+                return data.Bytes[1] | data.Bytes[2] << 8;
+        }
     }
-    return loopCountOf(gif.ExtensionBlocks, gif.ExtensionBlockCount);
+    return -1;
 }
 
 // The part of the picture a frame covers; whatever lies outside is dropped.

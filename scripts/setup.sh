@@ -9,7 +9,7 @@ packages=(
     # the window system plugins, real and headless
     qt6-qpa-plugins
     # tests in a real X window
-    xvfb xauth xdotool openbox x11-utils
+    xvfb xauth xdotool openbox x11-utils wmctrl
     # stand-ins for the card's fonts
     fonts-levien-typoscript fonts-comic-neue fonts-ebgaramond fonts-dejavu-core fonts-urw-base35
     # names and messages in any script, and emoji

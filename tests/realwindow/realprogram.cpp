@@ -84,6 +84,16 @@ void RealProgram::clickAt(QPoint position) const
              "click", "1"});
 }
 
+void RealProgram::resize(QSize inner) const
+{
+    xdotool({"windowsize", "--sync", m_window, QString::number(inner.width()), QString::number(inner.height())});
+}
+
+void RealProgram::maximise() const
+{
+    QProcess::execute(QStringLiteral("wmctrl"), {"-i", "-r", m_window, "-b", "add,maximized_vert,maximized_horz"});
+}
+
 int RealProgram::waitForExit(int milliseconds)
 {
     if (!m_process.waitForFinished(milliseconds) || m_process.exitStatus() != QProcess::NormalExit)

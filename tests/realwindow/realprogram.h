@@ -23,6 +23,8 @@ public:
     void type(const QString &text) const;
     void key(const QString &keys) const;
     void clickAt(QPoint position) const;
+    void resize(QSize inner) const;
+    void maximise() const;
 
     // Waits for the program to end; -1 if it did not end or crashed.
     [[nodiscard]] int waitForExit(int milliseconds = 10000);

@@ -15,6 +15,14 @@ constexpr QRgb LightGreen = qRgb(128, 255, 128);
 constexpr QRgb LightYellow = qRgb(255, 255, 128);
 constexpr QRgb Cyan = qRgb(0, 255, 255);
 
+// Keeps a page as the README shows it, when the run asks for pictures.
+void keepScreenshot(const QImage &shown, const char *page)
+{
+    const QString folder = qEnvironmentVariable("SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        shown.save(QStringLiteral("%1/%2.png").arg(folder, QLatin1String(page)));
+}
+
 } // namespace
 
 class RealWindowTest : public QObject
@@ -23,6 +31,7 @@ class RealWindowTest : public QObject
 
 private Q_SLOTS:
     void shouldGoFromEntryToThankYouAndCloseCleanly();
+    void shouldKeepControlsInPlaceWhenResizedOrMaximised();
 };
 
 void RealWindowTest::shouldGoFromEntryToThankYouAndCloseCleanly()
@@ -38,6 +47,7 @@ void RealWindowTest::shouldGoFromEntryToThankYouAndCloseCleanly()
     QCOMPARE(shown.pixel(5, 5), LightGrey);
     QVERIFY(pixels::count(shown, placeOf("lbl_Please"), Red) > 50);
     QVERIFY(pixels::count(shown, placeOf("lbl_Receipient"), Orange) > 20);
+    keepScreenshot(shown, "entry");
 
     // The focus starts in the sender box; Tab goes on to the message, then the recipient.
     program.key("ctrl+a");
@@ -53,7 +63,9 @@ void RealWindowTest::shouldGoFromEntryToThankYouAndCloseCleanly()
     program.clickAt(placeOf("cmd_OK").center());
     const QRect invitation = placeOf("cmd_ViewMessage");
     QTRY_VERIFY(pixels::only(program.screenshot(), QRect(0, 0, 725, 565), Black, invitation));
-    QVERIFY(pixels::count(program.screenshot(), invitation, Black) < invitation.width() * invitation.height() / 2);
+    shown = program.screenshot();
+    QVERIFY(pixels::count(shown, invitation, Black) < invitation.width() * invitation.height() / 2);
+    keepScreenshot(shown, "invitation");
 
     // The card.
     program.clickAt(invitation.center());
@@ -62,6 +74,12 @@ void RealWindowTest::shouldGoFromEntryToThankYouAndCloseCleanly()
     QVERIFY(pixels::count(shown, placeOf("lbl_To"), Red) > 50);
     QVERIFY(pixels::count(shown, placeOf("lbl_From"), Red) > 50);
     QVERIFY(pixels::count(shown, placeOf("lbl_Center"), LightGreen) > 50);
+    QCOMPARE(pixels::count(shown, placeOf("img_Cake"), Black), 0); // its own near-black background
+    QVERIFY(pixels::count(shown, placeOf("img_Angel"), Black) < placeOf("img_Angel").width() * 106 * 3 / 4);
+    keepScreenshot(shown, "card");
+    // The stars turn while the card is shown.
+    const QImage stars = shown.copy(placeOf("img_Star"));
+    QTRY_VERIFY(program.screenshot().copy(placeOf("img_Star")) != stars);
 
     // The thank-you page.
     program.clickAt(placeOf("cmd_SendNow").center());
@@ -69,10 +87,34 @@ void RealWindowTest::shouldGoFromEntryToThankYouAndCloseCleanly()
     shown = program.screenshot();
     QVERIFY(pixels::count(shown, placeOf("lbl_Thankyou"), LightYellow) > 50);
     QVERIFY(pixels::only(shown, placeOf("cmd_SendNow"), Black));
+    keepScreenshot(shown, "thankyou");
 
     // Closed as a person closes a window: the program ends, successfully.
     program.key("alt+F4");
     QCOMPARE(program.waitForExit(), 0);
+}
+
+void RealWindowTest::shouldKeepControlsInPlaceWhenResizedOrMaximised()
+{
+    RealProgram program(QStringLiteral(TALLOWIN_PATH));
+    QVERIFY(program.waitForWindow());
+    const QRect stored(0, 0, 725, 565);
+    QTRY_VERIFY(pixels::count(program.screenshot(), placeOf("lbl_Title"), Magenta) > 50);
+    const QImage before = program.screenshot();
+
+    program.resize(QSize(900, 700));
+    QTRY_COMPARE(program.innerSize(), QSize(900, 700));
+    QTRY_COMPARE(program.screenshot().copy(stored), before);
+    QVERIFY(pixels::only(program.screenshot(), QRect(725, 0, 175, 700), LightGrey));
+
+    program.maximise();
+    QTRY_VERIFY(program.innerSize().width() > 1000);
+    QTRY_COMPARE(program.screenshot().copy(stored), before);
+
+    // The curtain spans the window at its size of the moment.
+    program.clickAt(placeOf("cmd_OK").center());
+    const QSize inner = program.innerSize();
+    QTRY_VERIFY(pixels::only(program.screenshot(), QRect(QPoint(0, 0), inner), Black, placeOf("cmd_ViewMessage")));
 }
 
 QTEST_MAIN(RealWindowTest)
