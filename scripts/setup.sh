@@ -11,7 +11,7 @@ packages=(
     # tests in a real X window
     xvfb xauth xdotool openbox x11-utils wmctrl
     # stand-ins for the card's fonts
-    fonts-levien-typoscript fonts-comic-neue fonts-ebgaramond fonts-dejavu-core fonts-urw-base35
+    fonts-comic-neue fonts-ebgaramond fonts-dejavu-core fonts-urw-base35
     # names and messages in any script, and emoji
     fonts-noto-core fonts-droid-fallback fonts-noto-color-emoji
 )
