@@ -93,6 +93,8 @@ void ScreenFlowTest::shouldComposeCardCaptionsFromTypedTexts_data()
     QTest::newRow("other scripts and emoji")
         << QStringList{"Zoë Ωμέγα Юлия", "שלום مرحبا", "生日快乐 おめでとう 🎂🎉👨‍👩‍👧"}
         << QStringList{"Dear Zoë Ωμέγα Юлия", "From שלום مرحبا", "生日快乐 おめでとう 🎂🎉👨‍👩‍👧"};
+    QTest::newRow("control characters") << QStringList{"a\tb", "c\u0001d\u007F", "e\u200Ff\u202Eg"}
+                                        << QStringList{"Dear a\tb", "From c\u0001d\u007F", "e\u200Ff\u202Eg"};
     const QString longText(100000, u'w');
     QTest::newRow("very long") << QStringList{longText, longText, longText}
                                << QStringList{"Dear " + longText, "From " + longText, longText};

@@ -78,10 +78,16 @@ void RealProgram::key(const QString &keys) const
     xdotool({"key", keys});
 }
 
-void RealProgram::clickAt(QPoint position) const
+void RealProgram::clickAt(QPoint position, int times) const
 {
     xdotool({"mousemove", "--window", m_window, QString::number(position.x()), QString::number(position.y()),
-             "click", "1"});
+             "click", "--repeat", QString::number(times), "--delay", "5", "1"});
+}
+
+void RealProgram::clickAndClose(QPoint position) const
+{
+    xdotool({"mousemove", "--window", m_window, QString::number(position.x()), QString::number(position.y()),
+             "click", "1", "key", "alt+F4"});
 }
 
 void RealProgram::resize(QSize inner) const

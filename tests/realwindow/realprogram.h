@@ -22,7 +22,9 @@ public:
 
     void type(const QString &text) const;
     void key(const QString &keys) const;
-    void clickAt(QPoint position) const;
+    void clickAt(QPoint position, int times = 1) const;
+    // Clicks, then at once asks the window manager to close the window.
+    void clickAndClose(QPoint position) const;
     void resize(QSize inner) const;
     void maximise() const;
 

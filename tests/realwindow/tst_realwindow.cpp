@@ -1,3 +1,4 @@
+#include "frm_birthday.h"
 #include "pixels.h"
 #include "placement.h"
 #include "realprogram.h"
@@ -23,6 +24,14 @@ void keepScreenshot(const QImage &shown, const char *page)
         shown.save(QStringLiteral("%1/%2.png").arg(folder, QLatin1String(page)));
 }
 
+// How a card label shows a caption, drawn by the same code in this process.
+QImage cardLabelShowing(const char *label, const QString &caption)
+{
+    frm_Birthday reference;
+    reference.control(QString::fromLatin1(label)).setCaption(caption);
+    return reference.findChild<QWidget *>(label)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 class RealWindowTest : public QObject
@@ -32,6 +41,7 @@ class RealWindowTest : public QObject
 private Q_SLOTS:
     void shouldGoFromEntryToThankYouAndCloseCleanly();
     void shouldKeepControlsInPlaceWhenResizedOrMaximised();
+    void shouldEndCleanlyWhenClosedDuringCurtain();
 };
 
 void RealWindowTest::shouldGoFromEntryToThankYouAndCloseCleanly()
@@ -59,8 +69,9 @@ void RealWindowTest::shouldGoFromEntryToThankYouAndCloseCleanly()
     program.key("ctrl+a");
     program.type("Alice");
 
-    // The curtain leaves a black window with one button on it.
-    program.clickAt(placeOf("cmd_OK").center());
+    // The curtain leaves a black window with one button on it, however
+    // often the button is clicked.
+    program.clickAt(placeOf("cmd_OK").center(), 5);
     const QRect invitation = placeOf("cmd_ViewMessage");
     QTRY_VERIFY(pixels::only(program.screenshot(), QRect(0, 0, 725, 565), Black, invitation));
     shown = program.screenshot();
@@ -71,8 +82,11 @@ void RealWindowTest::shouldGoFromEntryToThankYouAndCloseCleanly()
     program.clickAt(invitation.center());
     QTRY_VERIFY(pixels::count(program.screenshot(), placeOf("lbl_SpecialMessage"), LightYellow) > 100);
     shown = program.screenshot();
-    QVERIFY(pixels::count(shown, placeOf("lbl_To"), Red) > 50);
-    QVERIFY(pixels::count(shown, placeOf("lbl_From"), Red) > 50);
+    QCOMPARE(shown.copy(placeOf("lbl_To")), cardLabelShowing("lbl_To", "Dear Alice"));
+    const QRect fromBesideGlasses(placeOf("lbl_From").topLeft(), QPoint(placeOf("img_Glass").left() - 1,
+                                                                      placeOf("lbl_From").bottom()));
+    QCOMPARE(shown.copy(fromBesideGlasses),
+             cardLabelShowing("lbl_From", "From Bob & Co").copy(fromBesideGlasses.translated(-fromBesideGlasses.topLeft())));
     QVERIFY(pixels::count(shown, placeOf("lbl_Center"), LightGreen) > 50);
     QCOMPARE(pixels::count(shown, placeOf("img_Cake"), Black), 0); // its own near-black background
     QVERIFY(pixels::count(shown, placeOf("img_Angel"), Black) < placeOf("img_Angel").width() * 106 * 3 / 4);
@@ -115,6 +129,16 @@ void RealWindowTest::shouldKeepControlsInPlaceWhenResizedOrMaximised()
     program.clickAt(placeOf("cmd_OK").center());
     const QSize inner = program.innerSize();
     QTRY_VERIFY(pixels::only(program.screenshot(), QRect(QPoint(0, 0), inner), Black, placeOf("cmd_ViewMessage")));
+}
+
+void RealWindowTest::shouldEndCleanlyWhenClosedDuringCurtain()
+{
+    RealProgram program(QStringLiteral(TALLOWIN_PATH));
+    QVERIFY(program.waitForWindow());
+    program.maximise();
+    QTRY_VERIFY(program.innerSize().width() > 1000);
+    program.clickAndClose(placeOf("cmd_OK").center());
+    QCOMPARE(program.waitForExit(), 0);
 }
 
 QTEST_MAIN(RealWindowTest)
