@@ -3,6 +3,7 @@
 #include "placement.h"
 #include "realprogram.h"
 
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -22,6 +23,17 @@ void keepScreenshot(const QImage &shown, const char *page)
     const QString folder = qEnvironmentVariable("SCREENSHOT_DIR");
     if (!folder.isEmpty())
         shown.save(QStringLiteral("%1/%2.png").arg(folder, QLatin1String(page)));
+}
+
+// The stored area of the window, with the text boxes blanked out: their
+// cursor blinks and their frame follows the focus.
+QImage storedAreaBesideTextBoxes(const QImage &shown)
+{
+    QImage area = shown.copy(0, 0, 725, 565);
+    QPainter painter(&area);
+    for (const char *box : {"txt_Receipient", "txt_Sender", "txt_Message"})
+        painter.fillRect(placeOf(box), Qt::black);
+    return area;
 }
 
 // How a card label shows a caption, drawn by the same code in this process.
@@ -112,18 +124,17 @@ void RealWindowTest::shouldKeepControlsInPlaceWhenResizedOrMaximised()
 {
     RealProgram program(QStringLiteral(TALLOWIN_PATH));
     QVERIFY(program.waitForWindow());
-    const QRect stored(0, 0, 725, 565);
     QTRY_VERIFY(pixels::count(program.screenshot(), placeOf("lbl_Title"), Magenta) > 50);
-    const QImage before = program.screenshot();
+    const QImage before = storedAreaBesideTextBoxes(program.screenshot());
 
     program.resize(QSize(900, 700));
     QTRY_COMPARE(program.innerSize(), QSize(900, 700));
-    QTRY_COMPARE(program.screenshot().copy(stored), before);
+    QTRY_COMPARE(storedAreaBesideTextBoxes(program.screenshot()), before);
     QVERIFY(pixels::only(program.screenshot(), QRect(725, 0, 175, 700), LightGrey));
 
     program.maximise();
     QTRY_VERIFY(program.innerSize().width() > 1000);
-    QTRY_COMPARE(program.screenshot().copy(stored), before);
+    QTRY_COMPARE(storedAreaBesideTextBoxes(program.screenshot()), before);
 
     // The curtain spans the window at its size of the moment.
     program.clickAt(placeOf("cmd_OK").center());
