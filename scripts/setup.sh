@@ -13,7 +13,7 @@ packages=(
     # stand-ins for the card's fonts
     fonts-comic-neue fonts-ebgaramond fonts-dejavu-core fonts-urw-base35
     # names and messages in any script, and emoji
-    fonts-noto-core fonts-droid-fallback fonts-noto-color-emoji
+    fonts-droid-fallback fonts-noto-color-emoji
 )
 
 missing=()
