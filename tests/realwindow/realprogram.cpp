@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QThread>
 
 RealProgram::RealProgram(const QString &executable)
 {
@@ -30,14 +31,22 @@ bool RealProgram::waitForWindow()
 {
     if (!m_process.waitForStarted())
         return false;
-    const QStringList found = xdotool({"search", "--sync", "--onlyvisible", "--pid",
-                                       QString::number(m_process.processId()), "--name", "^Birthday$"})
-                                  .split('\n', Qt::SkipEmptyParts);
-    if (found.isEmpty())
-        return false;
-    m_window = found.first();
-    activate();
-    return true;
+    // Searched for again and again rather than with --sync, which gives up
+    // when another window vanishes while it looks.
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        const QStringList found = xdotool({"search", "--onlyvisible", "--pid", QString::number(m_process.processId()),
+                                           "--name", "^Birthday$"})
+                                      .split('\n', Qt::SkipEmptyParts);
+        if (!found.isEmpty()) {
+            m_window = found.first();
+            activate();
+            return true;
+        }
+        QThread::msleep(50);
+    }
+    qWarning("no visible window of process %lld; its windows: %s", m_process.processId(),
+             qPrintable(xdotool({"search", "--pid", QString::number(m_process.processId())})));
+    return false;
 }
 
 void RealProgram::activate() const
@@ -86,8 +95,8 @@ void RealProgram::clickAt(QPoint position, int times) const
 
 void RealProgram::clickAndClose(QPoint position) const
 {
-    xdotool({"mousemove", "--window", m_window, QString::number(position.x()), QString::number(position.y()),
-             "click", "1", "key", "alt+F4"});
+    clickAt(position);
+    QProcess::execute(QStringLiteral("wmctrl"), {"-i", "-c", m_window});
 }
 
 void RealProgram::resize(QSize inner) const

@@ -23,7 +23,8 @@ public:
     void type(const QString &text) const;
     void key(const QString &keys) const;
     void clickAt(QPoint position, int times = 1) const;
-    // Clicks, then at once asks the window manager to close the window.
+    // Clicks, then at once asks the window manager to close the window, as
+    // its close button does.
     void clickAndClose(QPoint position) const;
     void resize(QSize inner) const;
     void maximise() const;

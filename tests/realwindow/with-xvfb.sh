@@ -21,8 +21,18 @@ export DISPLAY=":$(head -n 1 "$fdfile")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
-    sleep 0.05
+# The window manager is ready once it maps a window that asks to be shown;
+# one asked too early can stay unmapped, so ask again until one shows.
+for _ in $(seq 50); do
+    xmessage -timeout 3 ready >/dev/null 2>&1 &
+    probe=$!
+    shown=
+    for _ in $(seq 20); do
+        xdotool search --onlyvisible --classname xmessage >/dev/null 2>&1 && shown=yes && break
+        sleep 0.05
+    done
+    kill "$probe" 2>/dev/null
+    wait "$probe" 2>/dev/null || true
+    [ -n "$shown" ] && break
 done
 "$@"
