@@ -1,5 +1,7 @@
 #include "pixelkit.h"
 
+#include "colours.h"
+
 #include <QPainter>
 #include <QtGlobal>
 
@@ -31,32 +33,14 @@ QImage imageFromRows(std::initializer_list<std::string_view> rows, const Inks &i
     return image;
 }
 
-namespace {
-
-int distance(QRgb one, QRgb other)
-{
-    const int red = qRed(one) - qRed(other);
-    const int green = qGreen(one) - qGreen(other);
-    const int blue = qBlue(one) - qBlue(other);
-    return red * red + green * green + blue * blue;
-}
-
-QRgb nearestInk(QRgb colour, std::initializer_list<QRgb> inks)
-{
-    return *std::min_element(inks.begin(), inks.end(), [colour](QRgb one, QRgb other) {
-        return distance(colour, one) < distance(colour, other);
-    });
-}
-
-} // namespace
-
 void keepToInks(QImage &image, std::initializer_list<QRgb> inks)
 {
     Q_ASSERT(inks.size() > 0);
+    const QList<QRgb> palette(inks);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb colour = image.pixel(x, y);
-            image.setPixel(x, y, qAlpha(colour) < 128 ? qRgba(0, 0, 0, 0) : nearestInk(colour, inks));
+            image.setPixel(x, y, isTransparent(colour) ? qRgba(0, 0, 0, 0) : palette.at(nearestColour(colour, palette)));
         }
     }
 }
