@@ -1,6 +1,8 @@
 #include "application.h"
 
+#include <QFileInfo>
 #include <QIcon>
+#include <QRegularExpression>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -42,14 +44,31 @@ bool errorReported()
     return s_errorReported;
 }
 
+// A local X display ":N" listens on a socket of its own; without it the
+// toolkit would stop with a page of errors instead of one line.
+static bool localDisplayListening(const QString &display)
+{
+    static const QRegularExpression local(QStringLiteral("^(unix)?:(\\d+)(\\.\\d+)?$"));
+    const QRegularExpressionMatch match = local.match(display);
+    return !match.hasMatch() || QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + match.captured(2));
+}
+
 bool displayAvailable()
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
-        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return true;
-    std::fprintf(stderr, "tallowin: no display to open the window on (DISPLAY is not set); "
-                         "start it from a desktop session\n");
-    return false;
+    const QString display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty()) {
+        std::fprintf(stderr, "tallowin: no display to open the window on (DISPLAY is not set); "
+                             "start it from a desktop session\n");
+        return false;
+    }
+    if (!localDisplayListening(display)) {
+        std::fprintf(stderr, "tallowin: the display %s is not running; start it from a desktop session\n",
+                     qPrintable(display));
+        return false;
+    }
+    return true;
 }
 
 void describeApplication()

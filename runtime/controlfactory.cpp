@@ -78,6 +78,8 @@ static QWidget *createImage(const ControlDescription &row, QWidget *window)
     auto *image = new Image(decodePicture(QString::fromLatin1(row.picture)), window);
     if (row.tag)
         image->setProperty("tag", QString::fromLatin1(row.tag));
+    if (row.description)
+        image->setAccessibleName(QString::fromLatin1(row.description));
     return image;
 }
 

@@ -43,6 +43,7 @@ struct ControlDescription
     const char *picture = nullptr;    // resource path of an image's GIF stream
     const char *tag = nullptr;        // extra value held by the control, never shown
     const char *prompt = nullptr;     // the label that names a text box for screen readers
+    const char *description = nullptr; // what a picture shows, for screen readers
 };
 
 // A font the description names, and the installed face that stands in for it.

@@ -261,8 +261,7 @@ void LayoutTest::shouldExposeVisibleControlsToScreenReaders()
     for (int i = 0; i < form->childCount(); ++i) {
         QAccessibleInterface *control = form->child(i);
         exposed << control->object()->objectName();
-        QVERIFY2(!control->text(QAccessible::Name).isEmpty() || control->role() == QAccessible::Graphic,
-                 qPrintable(control->object()->objectName()));
+        QVERIFY2(!control->text(QAccessible::Name).isEmpty(), qPrintable(control->object()->objectName()));
     }
     QCOMPARE(exposed.size(), 13);
     QVERIFY(!exposed.contains("cmd_ViewMessage"));
@@ -276,6 +275,7 @@ void LayoutTest::shouldExposeVisibleControlsToScreenReaders()
     QCOMPARE(accessible("txt_Sender")->text(QAccessible::Name), QStringLiteral("Name of Sender :"));
     QCOMPARE(accessible("cmd_OK")->role(), QAccessible::Button);
     QCOMPARE(accessible("cmd_OK")->text(QAccessible::Name), QStringLiteral("View Card"));
+    QCOMPARE(accessible("img_4")->role(), QAccessible::Graphic);
 }
 
 void LayoutTest::shouldFindGlyphsForTextInAnyScript_data()
