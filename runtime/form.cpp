@@ -106,24 +106,14 @@ float Form::scaleWidth() const
 
 float Form::scaleHeight() const
 {
-    return m_scaleHeight ? *m_scaleHeight : float(height() * TwipsPerPixel);
-}
-
-static float checkedScale(float scale, const char *operation)
-{
-    if (!(scale > 0) || !std::isfinite(scale))
-        throw RuntimeError(QStringLiteral("Invalid property value"), QString::fromLatin1(operation));
-    return scale;
+    return float(height() * TwipsPerPixel);
 }
 
 void Form::setScaleWidth(float width)
 {
-    m_scaleWidth = checkedScale(width, "ScaleWidth put");
-}
-
-void Form::setScaleHeight(float height)
-{
-    m_scaleHeight = checkedScale(height, "ScaleHeight put");
+    if (!(width > 0) || !std::isfinite(width))
+        throw RuntimeError(QStringLiteral("Invalid property value"), QStringLiteral("ScaleWidth put"));
+    m_scaleWidth = width;
 }
 
 // The pixel that holds a coordinate, kept within one pixel of the window so

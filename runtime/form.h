@@ -30,12 +30,12 @@ public:
     void setBackColor(Colour colour);
     [[nodiscard]] Colour backColor() const { return m_backColor; }
     void setFillColor(Colour colour);
-    [[nodiscard]] Colour fillColor() const { return m_fillColor; }
 
+    // The inner area in scale units: twips, unless a width of the caller's
+    // own is set, which then spans the inner width whatever its pixels.
     [[nodiscard]] float scaleWidth() const;
     [[nodiscard]] float scaleHeight() const;
     void setScaleWidth(float width);
-    void setScaleHeight(float height);
 
     // Paints at once: when it returns, the box is on the screen. What it
     // paints is not kept; a repaint shows the background and the controls.
@@ -79,7 +79,6 @@ private:
     Colour m_backColor = 0;
     Colour m_fillColor = 0;
     std::optional<float> m_scaleWidth; // none: twips
-    std::optional<float> m_scaleHeight;
     std::function<void()> m_loadHandler;
     LineObserver m_lineObserver;
 

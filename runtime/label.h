@@ -29,7 +29,6 @@ public:
     void setUseMnemonic(bool useMnemonic);
     void setAlignment(Alignment alignment);
     [[nodiscard]] Alignment alignment() const { return m_alignment; }
-    [[nodiscard]] bool usesMnemonic() const { return m_useMnemonic; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
