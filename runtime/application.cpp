@@ -76,10 +76,7 @@ void describeApplication()
     QApplication::setApplicationName(QStringLiteral("Tallowin"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tallowin"));
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/forms/icon-16.png"));
-    icon.addFile(QStringLiteral(":/forms/icon-32.png"));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/forms/icon.ico")));
 }
 
 } // namespace forms

@@ -191,6 +191,11 @@ void LayoutTest::shouldShowWindowAsDescribed()
     QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     QCOMPARE(window.find<forms::Image>("img_1")->property("tag").toString(), QStringLiteral("&H8000000A&"));
     QVERIFY(window.find("img_1")->toolTip().isEmpty());
+
+    forms::describeApplication();
+    const QList<QSize> iconSizes = QApplication::windowIcon().availableSizes();
+    QVERIFY(iconSizes.contains(QSize(16, 16)));
+    QVERIFY(iconSizes.contains(QSize(32, 32)));
 }
 
 void LayoutTest::shouldDrawEntryPageOnlyInsideControls()
