@@ -110,8 +110,8 @@ void frm_Birthday::CloseCurtain()
         int_LeftEdge = forms::add(int_LeftEdge, 1);
         int_RightEdge = forms::subtract(int_RightEdge, 1);
         window.setFillColor(forms::RGB(0, 0, 0));
-        window.line(forms::LineBoxFilled, float(int_LeftOuter), float(int_Top), float(int_LeftEdge),
-                    float(int_Bottom), forms::RGB(0, 0, 0));
+        window.line(forms::LineBoxFilled, float(int_LeftOuter), float(int_Top), float(int_LeftEdge), float(int_Bottom),
+                    forms::RGB(0, 0, 0));
         window.line(forms::LineBoxFilled, float(int_RightOuter), float(int_Top), float(int_RightEdge),
                     float(int_Bottom), forms::RGB(0, 0, 0));
     }

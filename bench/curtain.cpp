@@ -32,8 +32,7 @@ CurtainRun closeCurtainOnce(QSize inner)
 void measureCurtain(int runs)
 {
     std::printf("\nCurtain in a real window (ms: median [min-max] of %d runs)\n", runs);
-    std::printf("%-11s %7s %22s %8s %11s %11s\n", "inner size", "passes", "ms", "us/pass", "time ratio",
-                "area ratio");
+    std::printf("%-11s %7s %22s %8s %11s %11s\n", "inner size", "passes", "ms", "us/pass", "time ratio", "area ratio");
     double baseMs = 0;
     for (const QSize inner : {QSize(725, 565), QSize(1920, 1080), QSize(3840, 2160)}) {
         QList<double> times;

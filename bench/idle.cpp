@@ -16,7 +16,7 @@ double processorSeconds()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-         + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 // Share of one core used while the event loop runs for the given time,
@@ -45,8 +45,8 @@ void measureIdle(int runs, int milliseconds)
         QTest::qWait(500);
         thanks.append(coreShareWhileIdle(milliseconds));
     }
-    std::printf("\nIdle processor time over %d s (%% of one core: median [min-max] of %d runs)\n",
-                milliseconds / 1000, runs);
+    std::printf("\nIdle processor time over %d s (%% of one core: median [min-max] of %d runs)\n", milliseconds / 1000,
+                runs);
     std::printf("  card page, both animations playing: %s\n", qPrintable(Figures::of(card).text(3)));
     std::printf("  thank-you page:                     %s\n", qPrintable(Figures::of(thanks).text(3)));
 }

@@ -2,8 +2,8 @@
 // of the same size. Each is a child process of this one, started in turn; it
 // reports the moment its window's first frame was painted, and its peak
 // resident memory then.
-#include "benchmarks.h"
 #include "application.h"
+#include "benchmarks.h"
 #include "figures.h"
 #include "frm_birthday.h"
 
@@ -21,8 +21,7 @@ namespace {
 
 qint64 nowNanoseconds()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 

@@ -19,6 +19,7 @@ constexpr FontDescription CardFont{"Garamond", 15.75, true, false};
 constexpr FontDescription PromptFont{"Verdana", 9.75, true, false};
 
 // Creation order, which is also front-to-back order where controls overlap.
+// clang-format off
 constexpr std::array Controls{
     ControlDescription{.kind = ControlKind::CommandButton, .name = "cmd_SendNow", .rect = {2160, 7680, 1935, 495},
                        .text = u"Send it now", .tabIndex = 14},
@@ -92,6 +93,7 @@ constexpr std::array Controls{
                        .text = u"Welcome to Glimmerdew !! ", .font = {"Vivaldi", 24, true, true},
                        .foreColor = Magenta, .backColor = LightGrey, .alignment = Alignment::Centre, .tabIndex = 0},
 };
+// clang-format on
 
 // The named faces are not free; these installed faces stand in for them.
 constexpr std::array FontStandIns{

@@ -15,16 +15,14 @@ class FormAccessible : public QAccessibleWidget
 public:
     explicit FormAccessible(QWidget *form)
         : QAccessibleWidget(form, QAccessible::Window)
-    {
-    }
+    { }
 
     int childCount() const override { return int(visibleControls().size()); }
 
     QAccessibleInterface *child(int index) const override
     {
         const QList<QWidget *> controls = visibleControls();
-        return index >= 0 && index < controls.size() ? QAccessible::queryAccessibleInterface(controls[index])
-                                                     : nullptr;
+        return index >= 0 && index < controls.size() ? QAccessible::queryAccessibleInterface(controls[index]) : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface *child) const override
@@ -48,8 +46,7 @@ class LabelAccessible : public QAccessibleWidget
 public:
     explicit LabelAccessible(Label *label)
         : QAccessibleWidget(label, QAccessible::StaticText)
-    {
-    }
+    { }
 
     QString text(QAccessible::Text kind) const override
     {

@@ -2,8 +2,8 @@
 
 #include <QFileInfo>
 #include <QIcon>
-#include <QRegularExpression>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #include <cstdio>
 
@@ -59,8 +59,9 @@ bool displayAvailable()
         return true;
     const QString display = qEnvironmentVariable("DISPLAY");
     if (display.isEmpty()) {
-        std::fprintf(stderr, "tallowin: no display to open the window on (DISPLAY is not set); "
-                             "start it from a desktop session\n");
+        std::fprintf(stderr,
+                     "tallowin: no display to open the window on (DISPLAY is not set); "
+                     "start it from a desktop session\n");
         return false;
     }
     if (!localDisplayListening(display)) {

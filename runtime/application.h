@@ -27,8 +27,7 @@ void describeApplication();
 
 // Builds the class's default instance, delivers Load, shows the window and
 // runs events until the user closes it. Returns the program's exit status.
-template <class F>
-int start(int argc, char *argv[])
+template <class F> int start(int argc, char *argv[])
 {
     if (!displayAvailable())
         return 1;

@@ -7,8 +7,7 @@
 
 namespace forms {
 
-template <typename Whole>
-static Whole roundedToRange(double value, const char *operation)
+template <typename Whole> static Whole roundedToRange(double value, const char *operation)
 {
     const double rounded = std::nearbyint(value); // default rounding mode: halves to even
     if (!(rounded >= std::numeric_limits<Whole>::min() && rounded <= std::numeric_limits<Whole>::max()))
@@ -16,8 +15,7 @@ static Whole roundedToRange(double value, const char *operation)
     return static_cast<Whole>(rounded);
 }
 
-template <typename Whole>
-static Whole checkedResult(std::int64_t result, const char *operation)
+template <typename Whole> static Whole checkedResult(std::int64_t result, const char *operation)
 {
     if (result < std::numeric_limits<Whole>::min() || result > std::numeric_limits<Whole>::max())
         throw RuntimeError(OverflowStatus, QString::fromLatin1(operation));

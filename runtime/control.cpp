@@ -12,8 +12,7 @@ Control::Control(QWidget *widget, ControlKind kind, const QString &name)
     : m_widget(widget)
     , m_kind(kind)
     , m_name(name)
-{
-}
+{ }
 
 QString Control::kindName(ControlKind kind)
 {

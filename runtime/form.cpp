@@ -7,8 +7,8 @@
 #include "runtimeerror.h"
 
 #include <QAbstractButton>
-#include <QPaintEvent>
 #include <QPainter>
+#include <QPaintEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -65,8 +65,8 @@ Control Form::control(const QString &name) const
 {
     const auto entry = m_controls.constFind(name);
     if (entry == m_controls.cend())
-        throw RuntimeError(QStringLiteral("Method or data member not found"), QStringLiteral("control by name"),
-                           name, QStringLiteral("control of %1").arg(objectName()));
+        throw RuntimeError(QStringLiteral("Method or data member not found"), QStringLiteral("control by name"), name,
+                           QStringLiteral("control of %1").arg(objectName()));
     return Control(entry->widget, entry->kind, name);
 }
 

@@ -49,14 +49,12 @@ public:
     void setLineObserver(LineObserver observer) { m_lineObserver = std::move(observer); }
 
 protected:
-    template <class F>
-    void onLoad(void (F::*handler)())
+    template <class F> void onLoad(void (F::*handler)())
     {
         m_loadHandler = [this, handler] { (static_cast<F *>(this)->*handler)(); };
     }
 
-    template <class F>
-    void onClick(const char *buttonName, void (F::*handler)())
+    template <class F> void onClick(const char *buttonName, void (F::*handler)())
     {
         bindClick(buttonName, [this, handler] { (static_cast<F *>(this)->*handler)(); });
     }

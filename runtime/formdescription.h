@@ -38,11 +38,11 @@ struct ControlDescription
     std::optional<Colour> foreColor = {}; // none: the desktop's standard colour
     std::optional<Colour> backColor = {};
     Alignment alignment = Alignment::Left;
-    int tabIndex = -1;                // -1: takes no tab position
-    bool useMnemonic = true;          // a label's '&' underlines the next character
-    const char *picture = nullptr;    // resource path of an image's GIF stream
-    const char *tag = nullptr;        // extra value held by the control, never shown
-    const char *prompt = nullptr;     // the label that names a text box for screen readers
+    int tabIndex = -1;                 // -1: takes no tab position
+    bool useMnemonic = true;           // a label's '&' underlines the next character
+    const char *picture = nullptr;     // resource path of an image's GIF stream
+    const char *tag = nullptr;         // extra value held by the control, never shown
+    const char *prompt = nullptr;      // the label that names a text box for screen readers
     const char *description = nullptr; // what a picture shows, for screen readers
 };
 

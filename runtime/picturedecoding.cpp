@@ -17,8 +17,8 @@ Image::Frames decodePicture(const QString &resourcePath)
         if (std::optional<DecodedPicture> picture = decodeGif(file.readAll(), &error))
             return {picture->frames, picture->delays};
     }
-    throw RuntimeError(QStringLiteral("Invalid picture: %1").arg(error), QStringLiteral("Picture load"),
-                       resourcePath, QStringLiteral("Image"));
+    throw RuntimeError(QStringLiteral("Invalid picture: %1").arg(error), QStringLiteral("Picture load"), resourcePath,
+                       QStringLiteral("Image"));
 }
 
 } // namespace forms

@@ -18,8 +18,7 @@ RuntimeError::RuntimeError(const QString &status, const QString &operation, cons
     , m_operation(operation)
     , m_objectName(objectName)
     , m_objectKind(objectKind)
-{
-}
+{ }
 
 QString RuntimeError::message() const
 {

@@ -86,10 +86,10 @@ void ArithmeticTest::shouldRaiseOverflowWhenIntegerSumsLeaveTheRange()
 void ArithmeticTest::shouldRaiseOnInvalidFloatingPointResults()
 {
     QCOMPARE(subtract(10875.0f, 1.0f), 10874.0f);
-    QVERIFY_THROWS_EXCEPTION(RuntimeError, (void)subtract(std::numeric_limits<float>::infinity(),
-                                                          std::numeric_limits<float>::infinity()));
-    QVERIFY_THROWS_EXCEPTION(RuntimeError, (void)subtract(-std::numeric_limits<float>::max(),
-                                                          std::numeric_limits<float>::max()));
+    QVERIFY_THROWS_EXCEPTION(
+        RuntimeError, (void)subtract(std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()));
+    QVERIFY_THROWS_EXCEPTION(RuntimeError,
+                             (void)subtract(-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()));
 }
 
 QTEST_APPLESS_MAIN(ArithmeticTest)

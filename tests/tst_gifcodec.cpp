@@ -134,8 +134,7 @@ void TestGifCodec::roundTrip_data()
     GifStream stream = streamOf({4, 2}, 4, {frame("0123 3210", control(7, 0, 0))});
     stream.version = "GIF87a";
     stream.loopCount = 0;
-    QTest::newRow("GIF87a header followed by extensions")
-        << stream << QStringList{".123 321."} << QList<int>{70} << 0;
+    QTest::newRow("GIF87a header followed by extensions") << stream << QStringList{".123 321."} << QList<int>{70} << 0;
 
     stream = simpleStream();
     stream.codeSize = 8;
@@ -147,16 +146,14 @@ void TestGifCodec::roundTrip_data()
         << stream << QStringList{".1 23", ".. .5"} << QList<int>{40, 40} << -1;
 
     stream = streamOf({5, 4}, 4, {frame("12 21", control(0), {2, 1})});
-    QTest::newRow("frame at an offset")
-        << stream << QStringList{"..... ..12. ..21. ....."} << QList<int>{0} << -1;
+    QTest::newRow("frame at an offset") << stream << QStringList{"..... ..12. ..21. ....."} << QList<int>{0} << -1;
 
     stream = simpleStream();
     stream.comment = "drawn for the birthday card";
     QTest::newRow("comment") << stream << QStringList{"0123 3210"} << QList<int>{50} << -1;
 
     stream.comment = QByteArray(600, 'x');
-    QTest::newRow("comment longer than a sub-block")
-        << stream << QStringList{"0123 3210"} << QList<int>{50} << -1;
+    QTest::newRow("comment longer than a sub-block") << stream << QStringList{"0123 3210"} << QList<int>{50} << -1;
 
     stream = simpleStream();
     stream.trailing = "\r\nnot part of the picture";
@@ -183,8 +180,7 @@ void TestGifCodec::roundTrip_data()
 
     QTest::newRow("disposal 2 of a part clears only that part")
         << streamOf({3, 1}, 4,
-                    {frame("111", control(10, 1)), frame("2", control(10, 2), {1, 0}),
-                     frame("3", control(10), {2, 0})})
+                    {frame("111", control(10, 1)), frame("2", control(10, 2), {1, 0}), frame("3", control(10), {2, 0})})
         << QStringList{"111", "121", "1.3"} << QList<int>{100, 100, 100} << -1;
 
     QTest::newRow("disposal 3 on the first frame leaves nothing")
@@ -199,8 +195,7 @@ void TestGifCodec::roundTrip_data()
     for (const int height : {1, 2, 3, 4, 5, 8, 9, 17}) {
         const QString art = rowsArt(height);
         QTest::addRow("interlaced, %d rows", height)
-            << streamOf({3, height}, 16, {frame(art, control(0), {}, true)}) << QStringList{art} << QList<int>{0}
-            << -1;
+            << streamOf({3, height}, 16, {frame(art, control(0), {}, true)}) << QStringList{art} << QList<int>{0} << -1;
     }
 }
 
@@ -302,9 +297,8 @@ void TestGifCodec::rejectsWhatCannotBeWritten_data()
     QTest::newRow("code size 9") << broken([](GifStream &s) { s.codeSize = 9; });
     QTest::newRow("no frames") << broken([](GifStream &s) { s.frames.clear(); });
     QTest::newRow("frame past the screen's edge") << broken([](GifStream &s) { s.frames[0].offset = {1, 0}; });
-    QTest::newRow("frame not indexed") << broken([](GifStream &s) {
-        s.frames[0].pixels = s.frames[0].pixels.convertToFormat(QImage::Format_ARGB32);
-    });
+    QTest::newRow("frame not indexed") << broken(
+        [](GifStream &s) { s.frames[0].pixels = s.frames[0].pixels.convertToFormat(QImage::Format_ARGB32); });
     QTest::newRow("disposal 4") << broken([](GifStream &s) { s.frames[0].control->disposal = 4; });
     QTest::newRow("index past the palette") << broken([](GifStream &s) {
         s.codeSize = 8;

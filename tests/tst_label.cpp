@@ -91,8 +91,10 @@ void LabelTest::shouldTreatAmpersandsAsAccessKeysOnlyWhenAsked_data()
 {
     QTest::addColumn<QString>("mnemonicCaption");
     QTest::addColumn<QString>("literalCaption");
-    QTest::newRow("two ampersands draw one") << "Tom && Jerry" << "Tom & Jerry";
-    QTest::newRow("a lone trailing one draws nothing") << "Tom&" << "Tom";
+    QTest::newRow("two ampersands draw one") << "Tom && Jerry"
+                                             << "Tom & Jerry";
+    QTest::newRow("a lone trailing one draws nothing") << "Tom&"
+                                                       << "Tom";
 }
 
 void LabelTest::shouldTreatAmpersandsAsAccessKeysOnlyWhenAsked()

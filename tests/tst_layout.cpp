@@ -6,8 +6,8 @@
 #include <QAccessible>
 #include <QFontInfo>
 #include <QGlyphRun>
-#include <QTextLayout>
 #include <QPushButton>
+#include <QTextLayout>
 
 using forms::Alignment;
 
@@ -33,6 +33,7 @@ struct Expected
 constexpr QRgb Grey = 0xE0E0E0, Black = 0x000000, Red = 0xFF0000, Orange = 0xFF8000, Magenta = 0xFF00FF,
                Yellow = 0xFFFF80, Green = 0x80FF80, Cyan = 0x00FFFF;
 
+// clang-format off
 const Expected Controls[] = {
     {"cmd_SendNow", Kind::Button, {144, 512, 129, 33}, u"Send it now"},
     {"cmd_ViewMessage", Kind::Button, {216, 72, 345, 33}, u"Click here to view Birthday Card now !"},
@@ -71,6 +72,7 @@ const Expected Controls[] = {
     {"lbl_Title", Kind::Label, {112, 24, 505, 33}, u"Welcome to Glimmerdew !! ", "Vivaldi", 32, true, true, Magenta,
      Grey, Alignment::Centre},
 };
+// clang-format on
 
 QString textOf(QWidget *control)
 {
@@ -163,11 +165,16 @@ void LayoutTest::shouldMapEachNamedFontToAnInstalledStandIn_data()
 {
     QTest::addColumn<QString>("named");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("Vivaldi") << "Vivaldi" << "Z003";
-    QTest::newRow("Tempus Sans ITC") << "Tempus Sans ITC" << "Comic Neue";
-    QTest::newRow("Garamond") << "Garamond" << "EB Garamond";
-    QTest::newRow("Verdana") << "Verdana" << "DejaVu Sans";
-    QTest::newRow("Sevenet 7") << "Sevenet 7" << "Nimbus Sans Narrow";
+    QTest::newRow("Vivaldi") << "Vivaldi"
+                             << "Z003";
+    QTest::newRow("Tempus Sans ITC") << "Tempus Sans ITC"
+                                     << "Comic Neue";
+    QTest::newRow("Garamond") << "Garamond"
+                              << "EB Garamond";
+    QTest::newRow("Verdana") << "Verdana"
+                             << "DejaVu Sans";
+    QTest::newRow("Sevenet 7") << "Sevenet 7"
+                               << "Nimbus Sans Narrow";
 }
 
 void LayoutTest::shouldMapEachNamedFontToAnInstalledStandIn()
@@ -207,7 +214,8 @@ void LayoutTest::shouldDrawEntryPageOnlyInsideControls()
         if (control->isVisible())
             controls += control->geometry();
     for (const QRect &background : QRegion(shown.rect()) - controls)
-        QVERIFY2(pixels::only(shown, background, Grey), qPrintable(QString("at %1,%2").arg(background.x()).arg(background.y())));
+        QVERIFY2(pixels::only(shown, background, Grey),
+                 qPrintable(QString("at %1,%2").arg(background.x()).arg(background.y())));
 
     QVERIFY(pixels::count(shown, window.find("lbl_Title")->geometry(), Magenta) > 50);
     QVERIFY(pixels::count(shown, window.find("lbl_Please")->geometry(), Red) > 50);
@@ -222,9 +230,12 @@ void LayoutTest::shouldStackCardControlsFrontToBack_data()
 {
     QTest::addColumn<QString>("front");
     QTest::addColumn<QString>("behind");
-    QTest::newRow("glasses over the sender's name") << "img_Glass" << "lbl_From";
-    QTest::newRow("cake over the message") << "img_Cake" << "lbl_Center";
-    QTest::newRow("blue present over the bursting one") << "img_Present2" << "img_Present1";
+    QTest::newRow("glasses over the sender's name") << "img_Glass"
+                                                    << "lbl_From";
+    QTest::newRow("cake over the message") << "img_Cake"
+                                           << "lbl_Center";
+    QTest::newRow("blue present over the bursting one") << "img_Present2"
+                                                        << "img_Present1";
 }
 
 // Where two card controls overlap, the screen shows the front one exactly:

@@ -104,6 +104,7 @@ void TestPictures::pictureTable()
 {
     QTest::addColumn<StoredPicture>("picture");
 
+    // clang-format off
     QTest::newRow("img_Star") << StoredPicture{
         .file = "star.gif", .draw = drawStar, .size = {18, 18}, .paletteSize = 32, .transparentIndex = 19,
         .codeSize = 5, .interlaced = true, .header = "GIF87a", .backgroundIndex = 19,
@@ -136,6 +137,7 @@ void TestPictures::pictureTable()
         .codeSize = 8};
     QTest::newRow("img_2") << heart;
     QTest::newRow("img_1") << heart;
+    // clang-format on
 }
 
 void TestPictures::storedStreams_data()
@@ -176,7 +178,8 @@ void TestPictures::storedStreams()
     QVERIFY2(decoded, qPrintable(error));
     QCOMPARE(decoded->size, picture.size);
     QCOMPARE(decoded->frames.size(), picture.delays.size());
-    const QRect drawable = picture.opaqueOnlyWithin.isEmpty() ? QRect(QPoint(), picture.size) : picture.opaqueOnlyWithin;
+    const QRect drawable =
+        picture.opaqueOnlyWithin.isEmpty() ? QRect(QPoint(), picture.size) : picture.opaqueOnlyWithin;
     QSet<QRgb> coloursUsed;
     for (const QImage &frame : decoded->frames) {
         for (int y = 0; y < frame.height(); ++y) {
@@ -257,9 +260,8 @@ void TestPictures::generatorWritesCommittedFiles_data()
 {
     QTest::addColumn<QString>("path");
     for (const char *path : {"pictures/star.gif", "pictures/glass.gif", "pictures/angel.gif", "pictures/present2.gif",
-                             "pictures/present1.gif", "pictures/cake.gif", "pictures/border.gif",
-                             "pictures/flower.gif", "pictures/heart.gif", "icon/tallowin.ico",
-                             "icon/tallowin-32.png", "icon/tallowin-16.png"})
+                             "pictures/present1.gif", "pictures/cake.gif", "pictures/border.gif", "pictures/flower.gif",
+                             "pictures/heart.gif", "icon/tallowin.ico", "icon/tallowin-32.png", "icon/tallowin-16.png"})
         QTest::newRow(path) << QString::fromLatin1(path);
 }
 

@@ -11,6 +11,7 @@ enum class Page { Entry, Invitation, Card, ThankYou };
 
 // Which page each control belongs to; a control is visible exactly while its
 // page is the current one.
+// clang-format off
 const QList<std::pair<QString, Page>> ControlPages{
     {"lbl_Title", Page::Entry},          {"lbl_Please", Page::Entry},      {"lbl_Receipient", Page::Entry},
     {"lbl_Sender", Page::Entry},         {"lbl_Message", Page::Entry},     {"txt_Receipient", Page::Entry},
@@ -23,6 +24,7 @@ const QList<std::pair<QString, Page>> ControlPages{
     {"img_Angel", Page::Card},           {"cmd_SendNow", Page::Card},      {"lbl_Thankyou", Page::ThankYou},
     {"lbl_Sent", Page::ThankYou},
 };
+// clang-format on
 
 const QStringList ButtonsInOrder{"cmd_OK", "cmd_ViewMessage", "cmd_SendNow"};
 
@@ -79,7 +81,7 @@ void ScreenFlowTest::shouldShowExactlyOnePageAfterEachHandler()
 
 void ScreenFlowTest::shouldComposeCardCaptionsFromTypedTexts_data()
 {
-    QTest::addColumn<QStringList>("typed"); // recipient, sender, message; none: left untouched
+    QTest::addColumn<QStringList>("typed");    // recipient, sender, message; none: left untouched
     QTest::addColumn<QStringList>("captions"); // lbl_To, lbl_From, lbl_Center
 
     QTest::newRow("untouched") << QStringList()
@@ -92,7 +94,8 @@ void ScreenFlowTest::shouldComposeCardCaptionsFromTypedTexts_data()
                                 << QStringList{"Dear Tom & Jerry", "From A&&B", "&x"};
     QTest::newRow("other scripts and emoji")
         << QStringList{"Zoë Ωμέγα Юлия", "שלום مرحبا", "生日快乐 おめでとう 🎂🎉👨‍👩‍👧"}
-        << QStringList{"Dear Zoë Ωμέγα Юлия", "From שלום مرحبا", "生日快乐 おめでとう 🎂🎉👨‍👩‍👧"};
+        << QStringList{"Dear Zoë Ωμέγα Юлия", "From שלום مرحبا",
+                       "生日快乐 おめでとう 🎂🎉👨‍👩‍👧"};
     QTest::newRow("control characters") << QStringList{"a\tb", "c\u0001d\u007F", "e\u200Ff\u202Eg"}
                                         << QStringList{"Dear a\tb", "From c\u0001d\u007F", "e\u200Ff\u202Eg"};
     const QString longText(100000, u'w');

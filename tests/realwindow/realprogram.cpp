@@ -73,8 +73,10 @@ QSize RealProgram::innerSize() const
 
 QImage RealProgram::screenshot() const
 {
-    return QGuiApplication::primaryScreen()->grabWindow(m_window.toULongLong()).toImage().convertToFormat(
-        QImage::Format_RGB32);
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(m_window.toULongLong())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 void RealProgram::type(const QString &text) const
@@ -89,8 +91,8 @@ void RealProgram::key(const QString &keys) const
 
 void RealProgram::clickAt(QPoint position, int times) const
 {
-    xdotool({"mousemove", "--window", m_window, QString::number(position.x()), QString::number(position.y()),
-             "click", "--repeat", QString::number(times), "--delay", "5", "1"});
+    xdotool({"mousemove", "--window", m_window, QString::number(position.x()), QString::number(position.y()), "click",
+             "--repeat", QString::number(times), "--delay", "5", "1"});
 }
 
 void RealProgram::clickAndClose(QPoint position) const

@@ -95,10 +95,11 @@ void RealWindowTest::shouldGoFromEntryToThankYouAndCloseCleanly()
     QTRY_VERIFY(pixels::count(program.screenshot(), placeOf("lbl_SpecialMessage"), LightYellow) > 100);
     shown = program.screenshot();
     QCOMPARE(shown.copy(placeOf("lbl_To")), cardLabelShowing("lbl_To", "Dear Alice"));
-    const QRect fromBesideGlasses(placeOf("lbl_From").topLeft(), QPoint(placeOf("img_Glass").left() - 1,
-                                                                      placeOf("lbl_From").bottom()));
-    QCOMPARE(shown.copy(fromBesideGlasses),
-             cardLabelShowing("lbl_From", "From Bob & Co").copy(fromBesideGlasses.translated(-fromBesideGlasses.topLeft())));
+    const QRect fromBesideGlasses(placeOf("lbl_From").topLeft(),
+                                  QPoint(placeOf("img_Glass").left() - 1, placeOf("lbl_From").bottom()));
+    QCOMPARE(
+        shown.copy(fromBesideGlasses),
+        cardLabelShowing("lbl_From", "From Bob & Co").copy(fromBesideGlasses.translated(-fromBesideGlasses.topLeft())));
     QVERIFY(pixels::count(shown, placeOf("lbl_Center"), LightGreen) > 50);
     QCOMPARE(pixels::count(shown, placeOf("img_Cake"), Black), 0); // its own near-black background
     QVERIFY(pixels::count(shown, placeOf("img_Angel"), Black) < placeOf("img_Angel").width() * 106 * 3 / 4);

@@ -16,9 +16,8 @@ class CardWindow
 {
 public:
     CardWindow()
-        : m_previousReporter(forms::setErrorReporter([this](const forms::RuntimeError &error) {
-            m_errors.append(error.message());
-        }))
+        : m_previousReporter(
+            forms::setErrorReporter([this](const forms::RuntimeError &error) { m_errors.append(error.message()); }))
         , m_window(&forms::defaultInstance<frm_Birthday>())
     {
         m_window->deliverLoad();
@@ -43,8 +42,7 @@ public:
     [[nodiscard]] bool exposed() const { return m_exposed; }
     [[nodiscard]] const QStringList &errors() const { return m_errors; }
 
-    template <class W = QWidget>
-    [[nodiscard]] W *find(const QString &name) const
+    template <class W = QWidget> [[nodiscard]] W *find(const QString &name) const
     {
         return m_window->findChild<W *>(name);
     }
@@ -53,10 +51,7 @@ public:
     // not there to be clicked.
     void click(const QString &button) const { clickAt(find(button)->geometry().center()); }
 
-    void clickAt(QPoint position) const
-    {
-        QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, position);
-    }
+    void clickAt(QPoint position) const { QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, position); }
 
     void setText(const QString &textBox, const QString &text) const { find<QLineEdit>(textBox)->setText(text); }
 

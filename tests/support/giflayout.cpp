@@ -13,8 +13,7 @@ class Cursor
 public:
     explicit Cursor(const QByteArray &bytes)
         : m_bytes(bytes)
-    {
-    }
+    { }
 
     QByteArray take(qsizetype count)
     {

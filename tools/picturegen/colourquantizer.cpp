@@ -111,8 +111,8 @@ QList<QRgb> quantizeColours(Entries colours, int maxColours)
         return {};
     QList<Box> boxes{makeBox(colours.begin(), colours.end())};
     while (boxes.size() < maxColours) {
-        const auto best = std::max_element(boxes.begin(), boxes.end(),
-                                           [](const Box &a, const Box &b) { return a.gain < b.gain; });
+        const auto best =
+            std::max_element(boxes.begin(), boxes.end(), [](const Box &a, const Box &b) { return a.gain < b.gain; });
         if (best->cutOffset == 0)
             break;
         sortAlong(*best, best->cutAxis);

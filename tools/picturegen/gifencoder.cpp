@@ -26,8 +26,14 @@ void require(bool condition, const char *problem)
         throw std::invalid_argument(problem);
 }
 
-bool fitsByte(int value) { return value >= 0 && value <= 0xff; }
-bool fitsWord(int value) { return value >= 0 && value <= 0xffff; }
+bool fitsByte(int value)
+{
+    return value >= 0 && value <= 0xff;
+}
+bool fitsWord(int value)
+{
+    return value >= 0 && value <= 0xffff;
+}
 
 void validateFrame(const GifFrame &frame, const GifStream &stream)
 {

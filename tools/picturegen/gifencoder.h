@@ -30,7 +30,7 @@ struct GifFrame
 
 struct GifStream
 {
-    QByteArray version = "GIF89a";     // or "GIF87a"; extensions are written either way
+    QByteArray version = "GIF89a"; // or "GIF87a"; extensions are written either way
     QSize screenSize = {};
     QList<QRgb> palette = {};          // the global colour table: 2, 4, 8, ... or 256 entries
     int backgroundIndex = 0;           // 0 to 255, even past the palette's end
@@ -38,7 +38,7 @@ struct GifStream
     std::optional<int> loopCount = {}; // NETSCAPE2.0 extension when set; 0 repeats forever
     QByteArray comment = {};           // one comment extension unless empty
     QList<GifFrame> frames = {};
-    QByteArray trailing = {};          // written after the trailer
+    QByteArray trailing = {}; // written after the trailer
 };
 
 // Throws std::invalid_argument when the stream cannot be written as asked.

@@ -37,6 +37,7 @@ struct PictureRecipe
     const char *trailing = "";
 };
 
+// clang-format off
 const PictureRecipe pictureRecipes[] = {
     {.fileName = "star.gif", .draw = drawStar, .paletteSize = 32, .transparentIndex = 19, .codeSize = 5,
      .interlaced = true, .version = "GIF87a", .backgroundIndex = 19, .loopCount = 0},
@@ -55,6 +56,7 @@ const PictureRecipe pictureRecipes[] = {
      .interlaced = true, .backgroundIndex = 255, .trailing = "\r\n"},
     {.fileName = "heart.gif", .draw = drawHeart, .paletteSize = 4, .transparentIndex = 3, .codeSize = 8},
 };
+// clang-format on
 
 GifStream gifStream(const PictureRecipe &recipe)
 {

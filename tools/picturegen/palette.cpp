@@ -10,9 +10,15 @@
 
 namespace {
 
-QRgb opaque(QRgb pixel) { return pixel | 0xff000000; }
+QRgb opaque(QRgb pixel)
+{
+    return pixel | 0xff000000;
+}
 
-QImage argbImage(const DrawnFrame &frame) { return frame.image.convertToFormat(QImage::Format_ARGB32); }
+QImage argbImage(const DrawnFrame &frame)
+{
+    return frame.image.convertToFormat(QImage::Format_ARGB32);
+}
 
 // Ordered, so that the colours reach the quantizer the same way every time.
 std::map<QRgb, qint64> countOpaqueColours(const Drawing &drawing, bool *hasTransparentPixels)

@@ -213,8 +213,7 @@ void paintHeartOutline(QPainter &painter, double standsOn)
 {
     constexpr double kWidth = 44.0;
     constexpr double kHeight = 40.0;
-    const QPainterPath heart =
-        paintkit::heartPath(QRectF(kCentreX - kWidth / 2, standsOn - kHeight, kWidth, kHeight));
+    const QPainterPath heart = paintkit::heartPath(QRectF(kCentreX - kWidth / 2, standsOn - kHeight, kWidth, kHeight));
     // A dark rim under a bright core and a glint on the lit side make the
     // wire look round.
     struct Stroke

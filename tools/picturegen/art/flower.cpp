@@ -27,9 +27,9 @@ Drawing drawFlower()
         {
             {'o', qRgb(150, 150, 165)}, // rim of the white petals
             {'w', qRgb(255, 255, 255)},
-            {'Y', qRgb(225, 120, 0)},   // rim of the yellow-orange petals
+            {'Y', qRgb(225, 120, 0)}, // rim of the yellow-orange petals
             {'y', qRgb(255, 190, 30)},
-            {'M', qRgb(150, 0, 105)},   // rim of the centre
+            {'M', qRgb(150, 0, 105)}, // rim of the centre
             {'m', qRgb(230, 0, 160)},
             {'h', qRgb(255, 140, 220)}, // light catching the centre
         });

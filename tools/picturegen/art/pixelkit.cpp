@@ -40,7 +40,8 @@ void keepToInks(QImage &image, std::initializer_list<QRgb> inks)
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb colour = image.pixel(x, y);
-            image.setPixel(x, y, isTransparent(colour) ? qRgba(0, 0, 0, 0) : palette.at(nearestColour(colour, palette)));
+            image.setPixel(x, y,
+                           isTransparent(colour) ? qRgba(0, 0, 0, 0) : palette.at(nearestColour(colour, palette)));
         }
     }
 }

@@ -211,8 +211,9 @@ QImage paintMoment(const Moment &moment)
     painter.setBrush(stripedPaper());
     painter.drawPolygon(boxFront(moment.swell, 1.0));
     painter.end();
-    pixelkit::keepToInks(image, {edgeInk, paperInk, lidTopInk, insideInk, stripeInk, bowShadeInk, furInk,
-                                 furShadeInk, muzzleInk, eyeAndNoseInk});
+    pixelkit::keepToInks(image,
+                         {edgeInk, paperInk, lidTopInk, insideInk, stripeInk, bowShadeInk, furInk, furShadeInk,
+                          muzzleInk, eyeAndNoseInk});
     return image;
 }
 

@@ -27,6 +27,7 @@ struct Face
     QList<QRectF> ribbonBands;
 };
 
+// clang-format off
 const Face frontFace{QPointF(1, 17), QPointF(21, 0), QPointF(0, 19),
                      qRgb(40, 95, 225), qRgb(255, 255, 255), qRgb(205, 20, 60),
                      4, 4, {QRectF(0.42, 0, 0.18, 1)}};
@@ -37,11 +38,12 @@ const Face sideFace{QPointF(22, 17), QPointF(10, -6), QPointF(0, 19),
 const Face topFace{QPointF(11, 11), QPointF(21, 0), QPointF(-10, 6),
                    qRgb(95, 145, 245), qRgb(255, 255, 255), qRgb(235, 60, 95),
                    4, 2, {QRectF(0.42, 0, 0.18, 1), QRectF(0, 0.36, 1, 0.28)}};
+// clang-format on
 
 QTransform faceMapping(const Face &face)
 {
-    return QTransform(face.across.x(), face.across.y(), face.down.x(), face.down.y(),
-                      face.topLeft.x(), face.topLeft.y());
+    return QTransform(face.across.x(), face.across.y(), face.down.x(), face.down.y(), face.topLeft.x(),
+                      face.topLeft.y());
 }
 
 bool onRibbon(const Face &face, QPointF position)

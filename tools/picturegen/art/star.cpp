@@ -85,7 +85,7 @@ void addFringe(QImage &image)
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const bool touchesStar = isOpaque(outlined, x - 1, y) || isOpaque(outlined, x + 1, y)
-                                     || isOpaque(outlined, x, y - 1) || isOpaque(outlined, x, y + 1);
+                || isOpaque(outlined, x, y - 1) || isOpaque(outlined, x, y + 1);
             if (!isOpaque(outlined, x, y) && touchesStar)
                 image.setPixel(x, y, fringeInk);
         }
