@@ -1,3 +1,4 @@
+#include "cardcolours.h"
 #include "cardwindow.h"
 #include "image.h"
 #include "label.h"
@@ -30,8 +31,8 @@ struct Expected
     Alignment alignment = Alignment::Left;
 };
 
-constexpr QRgb Grey = 0xE0E0E0, Black = 0x000000, Red = 0xFF0000, Orange = 0xFF8000, Magenta = 0xFF00FF,
-               Yellow = 0xFFFF80, Green = 0x80FF80, Cyan = 0x00FFFF;
+using namespace cardcolours;
+constexpr QRgb Grey = LightGrey, Yellow = LightYellow, Green = LightGreen;
 
 // clang-format off
 const Expected Controls[] = {
@@ -155,8 +156,8 @@ void LayoutTest::shouldBuildEveryControlAsDescribed()
         QCOMPARE(control->font(), window->font());
     }
     if (auto *label = qobject_cast<forms::Label *>(control)) {
-        QCOMPARE(label->palette().color(QPalette::WindowText).rgb() & 0xffffff, expected.fore);
-        QCOMPARE(label->palette().color(QPalette::Window).rgb() & 0xffffff, expected.back);
+        QCOMPARE(label->palette().color(QPalette::WindowText).rgb(), expected.fore);
+        QCOMPARE(label->palette().color(QPalette::Window).rgb(), expected.back);
         QCOMPARE(label->alignment(), expected.alignment);
     }
 }

@@ -1,3 +1,4 @@
+#include "cardcolours.h"
 #include "frm_birthday.h"
 #include "pixels.h"
 #include "placement.h"
@@ -8,14 +9,7 @@
 
 namespace {
 
-constexpr QRgb LightGrey = qRgb(224, 224, 224);
-constexpr QRgb Black = qRgb(0, 0, 0);
-constexpr QRgb Red = qRgb(255, 0, 0);
-constexpr QRgb Orange = qRgb(255, 128, 0);
-constexpr QRgb Magenta = qRgb(255, 0, 255);
-constexpr QRgb LightGreen = qRgb(128, 255, 128);
-constexpr QRgb LightYellow = qRgb(255, 255, 128);
-constexpr QRgb Cyan = qRgb(0, 255, 255);
+using namespace cardcolours;
 
 // Keeps a page as the README shows it, when the run asks for pictures.
 void keepScreenshot(const QImage &shown, const char *page)
