@@ -61,7 +61,8 @@ const std::array moments{
     Moment{150, 0.0, LidPlace{QPointF(0, 0), 0.0}, std::nullopt},
     Moment{15, 2.0, LidPlace{QPointF(0, -2), -4.0}, std::nullopt},
     Moment{15, 4.0, LidPlace{QPointF(1, -5), 6.0}, std::nullopt},
-    Moment{6, 0.0, LidPlace{QPointF(14, -20), 28.0}, BearPose{QPointF(28, 11), 70.0, 13.0, false}},
+    // The lid flies off to the upper left, behind the blue present that stands there.
+    Moment{6, 0.0, LidPlace{QPointF(-16, -22), -28.0}, BearPose{QPointF(28, 11), 70.0, 13.0, false}},
     Moment{10, 0.0, std::nullopt, BearPose{QPointF(28, 14), 18.0, 19.0, true}},
     Moment{60, 0.0, std::nullopt, BearPose{QPointF(28, 19), 40.0, 13.0, false}},
 };
