@@ -5,6 +5,7 @@
 #include "pixels.h"
 
 #include <QAccessible>
+#include <QDeadlineTimer>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QPushButton>
@@ -231,13 +232,29 @@ void LayoutTest::shouldStackCardControlsFrontToBack_data()
 {
     QTest::addColumn<QString>("front");
     QTest::addColumn<QString>("behind");
+    QTest::addColumn<int>("behindFrame"); // -1: whatever it shows
+    QTest::addColumn<bool>("showsThrough");
     QTest::newRow("glasses over the sender's name") << "img_Glass"
-                                                    << "lbl_From";
+                                                    << "lbl_From" << -1 << false;
     QTest::newRow("cake over the message") << "img_Cake"
-                                           << "lbl_Center";
+                                           << "lbl_Center" << -1 << false;
+    // The lid flies off behind the blue present in the fourth frame.
     QTest::newRow("blue present over the bursting one") << "img_Present2"
-                                                        << "img_Present1";
+                                                        << "img_Present1" << 3 << true;
 }
+
+namespace {
+
+// Waits, in small steps, until an animated picture shows the given frame.
+bool waitForFrame(forms::Image *image, int frame)
+{
+    QDeadlineTimer deadline(5000);
+    while (image->currentFrame() != frame && !deadline.hasExpired())
+        QTest::qWait(2);
+    return image->currentFrame() == frame;
+}
+
+} // namespace
 
 // Where two card controls overlap, the screen shows the front one exactly:
 // its own pixels where it is opaque, the one behind where it is transparent.
@@ -245,6 +262,8 @@ void LayoutTest::shouldStackCardControlsFrontToBack()
 {
     QFETCH(QString, front);
     QFETCH(QString, behind);
+    QFETCH(int, behindFrame);
+    QFETCH(bool, showsThrough);
     CardWindow window;
     const QString filler = QString("WWWW ").repeated(200);
     window.setText("txt_Sender", filler);
@@ -255,19 +274,25 @@ void LayoutTest::shouldStackCardControlsFrontToBack()
     QWidget *behindControl = window.find(behind);
     const QRect overlap = frontControl->geometry() & behindControl->geometry();
     QVERIFY(!overlap.isEmpty());
+    if (behindFrame >= 0)
+        QVERIFY(waitForFrame(qobject_cast<forms::Image *>(behindControl), behindFrame));
+    window->repaint(); // the frame just shown is on the screen, not only due
 
     const QImage shown = window.screen();
     const QImage frontAlone = drawnAlone(frontControl);
     const QImage behindAlone = drawnAlone(behindControl);
+    int fromBehind = 0;
     for (int y = overlap.top(); y <= overlap.bottom(); ++y) {
         for (int x = overlap.left(); x <= overlap.right(); ++x) {
             const QRgb own = frontAlone.pixel(QPoint(x, y) - frontControl->pos());
             const QRgb under = behindAlone.pixel(QPoint(x, y) - behindControl->pos());
             const bool opaque = qAlpha(own) == 255;
             const QRgb expected = opaque ? own : qAlpha(under) == 255 ? under : qRgb(0, 0, 0);
+            fromBehind += !opaque && qAlpha(under) == 255;
             QCOMPARE(shown.pixel(x, y) & 0xffffff, expected & 0xffffff);
         }
     }
+    QCOMPARE(fromBehind > 0, showsThrough);
 }
 
 void LayoutTest::shouldExposeVisibleControlsToScreenReaders()
