@@ -31,23 +31,29 @@ Form::Form(const FormDescription &description)
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(description.clientWidth / TwipsPerPixel, description.clientHeight / TwipsPerPixel);
 
-    std::vector<std::pair<int, QWidget *>> tabOrder;
+    std::vector<TabStop> tabStops;
     for (const ControlDescription &row : description.controls) {
         QWidget *widget = createControl(row, this);
         widget->lower(); // each control lies behind the ones created before it
         m_controls.insert(widget->objectName(), {widget, row.kind});
         if (row.tabIndex >= 0 && widget->focusPolicy() != Qt::NoFocus)
-            tabOrder.emplace_back(row.tabIndex, widget);
+            tabStops.push_back({row.tabIndex, widget});
     }
     nameTextBoxesByTheirPrompts(description.controls);
-    std::ranges::sort(tabOrder, {}, &std::pair<int, QWidget *>::first);
-    for (std::size_t i = 0; i < tabOrder.size(); ++i)
-        m_tabOrder.append(tabOrder[i].second);
-    for (qsizetype i = 1; i < m_tabOrder.size(); ++i)
-        QWidget::setTabOrder(m_tabOrder[i - 1], m_tabOrder[i]);
+    chainTabOrder(std::move(tabStops));
 }
 
 Form::~Form() = default;
+
+void Form::chainTabOrder(std::vector<TabStop> tabStops)
+{
+    std::ranges::sort(tabStops, {}, &TabStop::tabIndex);
+    for (const TabStop &stop : tabStops) {
+        if (!m_tabOrder.isEmpty())
+            QWidget::setTabOrder(m_tabOrder.last(), stop.widget);
+        m_tabOrder.append(stop.widget);
+    }
+}
 
 // A screen reader names a text box by the prompt that stands beside it.
 void Form::nameTextBoxesByTheirPrompts(std::span<const ControlDescription> rows)

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace forms {
 
@@ -68,8 +69,15 @@ private:
         ControlKind kind;
     };
 
+    struct TabStop
+    {
+        int tabIndex;
+        QWidget *widget;
+    };
+
     void bindClick(const char *buttonName, std::function<void()> handler);
     void nameTextBoxesByTheirPrompts(std::span<const ControlDescription> rows);
+    void chainTabOrder(std::vector<TabStop> tabStops);
     [[nodiscard]] QRect pixelBox(float x1, float y1, float x2, float y2) const;
 
     QHash<QString, Entry> m_controls;
