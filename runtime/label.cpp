@@ -72,19 +72,19 @@ static std::unique_ptr<QTextLayout> layoutVisibleLines(const Mnemonic &mnemonic,
         layout->setTextOption(option);
         layout->setFormats(mnemonic.underlineFormats(layout->text().size()));
         qreal y = 0;
-        bool pastBottom = false;
+        bool settled = false; // the lines that show end before the prefix does
         layout->beginLayout();
         for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
             line.setLineWidth(area.width());
             line.setPosition(QPointF(0, y));
             y += line.height();
-            if (y > area.height()) {
-                pastBottom = true;
+            if (y >= area.height()) {
+                settled = line.textStart() + line.textLength() < layout->text().size();
                 break;
             }
         }
         layout->endLayout();
-        if (whole || pastBottom)
+        if (whole || settled)
             return layout;
         prefix *= 4;
     }
