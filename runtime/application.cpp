@@ -53,22 +53,21 @@ static bool localDisplayListening(const QString &display)
     return !match.hasMatch() || QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + match.captured(2));
 }
 
+static bool noDisplay(const QString &why)
+{
+    std::fprintf(stderr, "tallowin: %s; start it from a desktop session\n", qPrintable(why));
+    return false;
+}
+
 bool displayAvailable()
 {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return true;
     const QString display = qEnvironmentVariable("DISPLAY");
-    if (display.isEmpty()) {
-        std::fprintf(stderr,
-                     "tallowin: no display to open the window on (DISPLAY is not set); "
-                     "start it from a desktop session\n");
-        return false;
-    }
-    if (!localDisplayListening(display)) {
-        std::fprintf(stderr, "tallowin: the display %s is not running; start it from a desktop session\n",
-                     qPrintable(display));
-        return false;
-    }
+    if (display.isEmpty())
+        return noDisplay(QStringLiteral("no display to open the window on (DISPLAY is not set)"));
+    if (!localDisplayListening(display))
+        return noDisplay(QStringLiteral("the display %1 is not running").arg(display));
     return true;
 }
 
