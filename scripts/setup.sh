@@ -6,10 +6,14 @@ set -euo pipefail
 packages=(
     # build
     g++ cmake make qt6-base-dev libgif-dev
-    # the window system plugins, real and headless
-    qt6-qpa-plugins
+    # asking the window systems whether they answer, before Qt does
+    libwayland-dev libxcb1-dev
+    # the window system plugins: X11, Wayland and headless
+    qt6-qpa-plugins qt6-wayland
     # tests in a real X window
     xvfb xauth xdotool openbox x11-utils wmctrl
+    # tests in a real Wayland window, driven through the accessibility bus
+    weston dbus at-spi2-core python3-gi gir1.2-atspi-2.0
     # stand-ins for the card's fonts
     fonts-comic-neue fonts-ebgaramond fonts-dejavu-core fonts-urw-base35
     # names and messages in any script, and emoji
