@@ -14,11 +14,11 @@ packages=(
     xvfb xauth xdotool openbox x11-utils wmctrl
     # tests in a real Wayland window, driven through the accessibility bus
     weston dbus at-spi2-core python3-gi gir1.2-atspi-2.0
-    # stand-ins for the card's fonts
-    fonts-comic-neue fonts-ebgaramond fonts-dejavu-core fonts-urw-base35
-    # names and messages in any script, and emoji
-    fonts-droid-fallback fonts-noto-color-emoji
 )
+# the card's fonts and those for names in other scripts
+while read -r _ package _; do
+    packages+=("$package")
+done < <(grep -Ev '^[[:space:]]*(#|$)' "$(dirname "$0")/../packaging/fonts.list")
 
 missing=()
 for package in "${packages[@]}"; do
