@@ -1,9 +1,7 @@
 #include "application.h"
 
-#include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
-#include <QRegularExpression>
 
 #include <cstdio>
 
@@ -42,33 +40,6 @@ void runHandler(const std::function<void()> &handler)
 bool errorReported()
 {
     return s_errorReported;
-}
-
-// A local X display ":N" listens on a socket of its own; without it the
-// toolkit would stop with a page of errors instead of one line.
-static bool localDisplayListening(const QString &display)
-{
-    static const QRegularExpression local(QStringLiteral("^(unix)?:(\\d+)(\\.\\d+)?$"));
-    const QRegularExpressionMatch match = local.match(display);
-    return !match.hasMatch() || QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + match.captured(2));
-}
-
-static bool noDisplay(const QString &why)
-{
-    std::fprintf(stderr, "tallowin: %s; start it from a desktop session\n", qPrintable(why));
-    return false;
-}
-
-bool displayAvailable()
-{
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return true;
-    const QString display = qEnvironmentVariable("DISPLAY");
-    if (display.isEmpty())
-        return noDisplay(QStringLiteral("no display to open the window on (DISPLAY is not set)"));
-    if (!localDisplayListening(display))
-        return noDisplay(QStringLiteral("the display %1 is not running").arg(display));
-    return true;
 }
 
 void describeApplication()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "defaultinstance.h"
+#include "displayprobe.h"
 #include "runtimeerror.h"
 
 #include <QApplication>
@@ -22,14 +23,13 @@ ErrorReporter setErrorReporter(ErrorReporter reporter);
 void runHandler(const std::function<void()> &handler);
 
 [[nodiscard]] bool errorReported();
-[[nodiscard]] bool displayAvailable();
 void describeApplication();
 
 // Builds the class's default instance, delivers Load, shows the window and
 // runs events until the user closes it. Returns the program's exit status.
 template <class F> int start(int argc, char *argv[])
 {
-    if (!displayAvailable())
+    if (!chooseDisplay(argc, argv))
         return 1;
     QApplication application(argc, argv);
     describeApplication();

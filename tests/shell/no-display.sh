@@ -1,11 +1,47 @@
 #!/usr/bin/env bash
-# Started without a display, the program says so in one line and fails.
+# Started where no display answers, the program says in one line what it
+# tried and fails with status 1 (no core dump); where the Wayland display
+# fails but the X display answers, it opens its window on X11.
 set -u
 program=$1
-for display in "" ":97"; do
-    output=$(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY="$display" "$program" 2>&1)
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+failures=0
+
+# case | WAYLAND_DISPLAY | DISPLAY | what the line must name
+cases=(
+    "none set|||neither WAYLAND_DISPLAY nor DISPLAY is set"
+    "Wayland socket missing|no-such-socket||no-such-socket"
+    "local X display not running||:97|:97"
+    "X display over TCP not listening||127.0.0.1:87|127.0.0.1:87"
+    "both set, neither answers|no-such-socket|:97|no-such-socket.*:97"
+)
+for row in "${cases[@]}"; do
+    IFS='|' read -r name wayland display expected <<<"$row"
+    output=$(env -u QT_QPA_PLATFORM -u WAYLAND_SOCKET XDG_RUNTIME_DIR="$runtime" \
+        WAYLAND_DISPLAY="$wayland" DISPLAY="$display" "$program" 2>&1)
     status=$?
-    [ "$status" -ne 0 ] || { echo "DISPLAY='$display': exit status 0"; exit 1; }
-    [ "$(printf '%s\n' "$output" | wc -l)" -eq 1 ] || { echo "DISPLAY='$display': more than one line:"; echo "$output"; exit 1; }
-    echo "DISPLAY='$display': $output"
+    lines=$(printf '%s\n' "$output" | wc -l)
+    if [ "$status" -ne 1 ] || [ "$lines" -ne 1 ] || ! printf '%s' "$output" | grep -Eq "$expected"; then
+        echo "FAIL $name: status $status, $lines lines:"
+        printf '%s\n' "$output"
+        failures=$((failures + 1))
+    else
+        echo "ok   $name: $output"
+    fi
 done
+
+# The Wayland display fails, the X display answers: the window opens on X11.
+fallback=$(bash "$(dirname "$0")/../realwindow/with-xvfb.sh" bash -c '
+    WAYLAND_DISPLAY=no-such-socket XDG_RUNTIME_DIR='"$runtime"' "$0" & pid=$!
+    xdotool search --sync --onlyvisible --name "^Birthday$" >/dev/null
+    wmctrl -c Birthday
+    wait "$pid"
+    echo "exit status $?"' "$program" 2>&1)
+if [ "$fallback" = "exit status 0" ]; then
+    echo "ok   Wayland fails, X answers: opened on X11 and closed cleanly"
+else
+    echo "FAIL Wayland fails, X answers: $fallback"
+    failures=$((failures + 1))
+fi
+exit "$failures"

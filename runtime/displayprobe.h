@@ -1,0 +1,14 @@
+// Before the toolkit opens a window, asks the window systems themselves
+// whether they answer: the toolkit stops with a page of errors and a core
+// dump when none does.
+#pragma once
+
+namespace forms {
+
+// Picks the window system to open the window on: the Wayland display when it
+// answers, otherwise the X display. Returns false, after saying in one line
+// on stderr what was tried, when none answers. A platform chosen by the user
+// (QT_QPA_PLATFORM, -platform) wins.
+[[nodiscard]] bool chooseDisplay(int argc, char *argv[]);
+
+} // namespace forms
