@@ -1,13 +1,13 @@
 #include "benchmarks.h"
 #include "cardsession.h"
 #include "figures.h"
+#include "report.h"
 
 #include <QEventLoop>
 #include <QTimer>
 
 #include <sys/resource.h>
 
-#include <cstdio>
 
 namespace {
 
@@ -45,8 +45,10 @@ void measureIdle(int runs, int milliseconds)
         QTest::qWait(500);
         thanks.append(coreShareWhileIdle(milliseconds));
     }
-    std::printf("\nIdle processor time over %d s (%% of one core: median [min-max] of %d runs)\n", milliseconds / 1000,
-                runs);
-    std::printf("  card page, both animations playing: %s\n", qPrintable(Figures::of(card).text(3)));
-    std::printf("  thank-you page:                     %s\n", qPrintable(Figures::of(thanks).text(3)));
+    report::section(QStringLiteral("Idle processor time over %1 s (%% of one core: median [min-max] of %2 runs)")
+                        .arg(milliseconds / 1000)
+                        .arg(runs));
+    const Figures cardShare = Figures::of(card), thanksShare = Figures::of(thanks);
+    report::figure(QStringLiteral("card page, both animations"), cardShare.text(3), cardShare.median);
+    report::figure(QStringLiteral("thank-you page"), thanksShare.text(3), thanksShare.median);
 }

@@ -1,11 +1,11 @@
 #include "benchmarks.h"
 #include "cardsession.h"
 #include "figures.h"
+#include "report.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
 
-#include <cstdio>
 
 namespace {
 
@@ -35,8 +35,9 @@ void measureLongInput(int runs)
         million.append(openCardMilliseconds(longMessage));
     }
     const Figures usualMs = Figures::of(usual), millionMs = Figures::of(million);
-    std::printf("\nOpening the card (ms: median [min-max] of %d runs)\n", runs);
-    std::printf("  default message:          %s\n", qPrintable(usualMs.text(2)));
-    std::printf("  one million characters:   %s   ratio %.2f\n", qPrintable(millionMs.text(2)),
-                millionMs.median / usualMs.median);
+    report::section(QStringLiteral("Opening the card (ms: median [min-max] of %1 runs)").arg(runs));
+    report::figure(QStringLiteral("default message"), usualMs.text(2), usualMs.median);
+    report::figure(QStringLiteral("one million characters"), millionMs.text(2), millionMs.median);
+    report::figure(QStringLiteral("ratio"), QString::number(millionMs.median / usualMs.median, 'f', 2),
+                   millionMs.median / usualMs.median);
 }

@@ -1,14 +1,19 @@
 // Start-up time and peak memory of the card program against a bare Qt window
-// of the same size. Each is a child process of this one, started in turn; it
+// of the same size with a label, a line edit and a button. Each is a child process of this one, started in turn; it
 // reports the moment its window's first frame was painted, and its peak
 // resident memory then.
 #include "application.h"
 #include "benchmarks.h"
 #include "figures.h"
+#include "report.h"
 #include "frm_birthday.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QProcess>
 #include <QTimer>
 
@@ -79,6 +84,17 @@ std::optional<Launch> launch(const QString &kind)
     return Launch{double(report[0].toLongLong() - started) / 1e6, report[1].toDouble()};
 }
 
+std::unique_ptr<QWidget> bareWindow()
+{
+    auto window = std::make_unique<QWidget>();
+    window->resize(725, 565);
+    auto *layout = new QVBoxLayout(window.get());
+    layout->addWidget(new QLabel(QStringLiteral("Recipient")));
+    layout->addWidget(new QLineEdit(QStringLiteral("Alice")));
+    layout->addWidget(new QPushButton(QStringLiteral("View Card")));
+    return window;
+}
+
 } // namespace
 
 int runFirstPaintChild(int argc, char *argv[])
@@ -93,8 +109,7 @@ int runFirstPaintChild(int argc, char *argv[])
         window->installEventFilter(&reporter);
         static_cast<frm_Birthday *>(window.get())->deliverLoad();
     } else {
-        window = std::make_unique<QWidget>();
-        window->resize(725, 565);
+        window = bareWindow();
         window->installEventFilter(&reporter);
     }
     window->show();
@@ -120,18 +135,19 @@ void measureStartup(int runs)
         bareMiB.append(bare->peakMiB);
         cardMiB.append(card->peakMiB);
     }
+    report::section(QStringLiteral("Start-up to the first painted frame (median [min-max] of %1 runs, alternating)")
+                        .arg(runs));
     if (bareMs.isEmpty()) {
-        std::printf("Start-up: no window reported its first frame\n");
+        report::figure(QStringLiteral("no window reported its first frame"), QStringLiteral("-"));
         return;
     }
     const Figures bare = Figures::of(bareMs), card = Figures::of(cardMs);
     const Figures bareMemory = Figures::of(bareMiB), cardMemory = Figures::of(cardMiB);
-    std::printf("Start-up to the first painted frame (median [min-max] of %lld runs, alternating; %d lost)\n",
-                bareMs.size(), failed);
-    std::printf("  bare Qt window:  %s ms\n", qPrintable(bare.text()));
-    std::printf("  card program:    %s ms   ratio %.2f\n", qPrintable(card.text()), card.median / bare.median);
-    std::printf("Peak resident memory at that frame\n");
-    std::printf("  bare Qt window:  %s MiB\n", qPrintable(bareMemory.text()));
-    std::printf("  card program:    %s MiB   difference %.1f MiB\n", qPrintable(cardMemory.text()),
-                cardMemory.median - bareMemory.median);
+    report::figure(QStringLiteral("bare Qt window, ms"), bare.text(), bare.median);
+    report::figure(QStringLiteral("card program, ms"), card.text(), card.median);
+    report::figure(QStringLiteral("ratio card / bare"), QString::number(card.median / bare.median, 'f', 2),
+                   card.median / bare.median);
+    report::figure(QStringLiteral("peak memory, bare window, MiB"), bareMemory.text(), bareMemory.median);
+    report::figure(QStringLiteral("peak memory, card program, MiB"), cardMemory.text(), cardMemory.median);
+    report::figure(QStringLiteral("windows that did not report"), QString::number(failed), failed);
 }

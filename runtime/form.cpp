@@ -8,6 +8,8 @@
 
 #include <QAbstractButton>
 #include <QPainter>
+#include <QScreen>
+#include <QWindow>
 #include <QPaintEvent>
 
 #include <algorithm>
@@ -143,28 +145,60 @@ void Form::line(int flags, float x1, float y1, float x2, float y2, Colour colour
         throw RuntimeError(QStringLiteral("Invalid procedure call"), QStringLiteral("Line"), objectName(),
                            QStringLiteral("Form"));
     if (colour != m_inkColour) {
-        m_inkOnScreen = {};
+        m_ink = {};
         m_inkColour = colour;
     }
-    m_freshInk = QRegion(pixelBox(x1, y1, x2, y2)) - m_inkOnScreen;
-    if (!m_freshInk.isEmpty() && isVisible())
-        repaint(m_freshInk);
-    m_freshInk = {};
+    const QRegion fresh = QRegion(pixelBox(x1, y1, x2, y2)) - m_ink;
+    if (!fresh.isEmpty() && isVisible())
+        addInk(fresh);
     if (m_lineObserver)
         m_lineObserver(QRectF(QPointF(x1, y1), QPointF(x2, y2)));
+}
+
+// The display shows at most one frame a refresh: ink waits for the frame
+// after the one on screen, which goes one refresh interval after the last
+// frame or after the first ink since then, or when the event loop runs.
+void Form::addInk(const QRegion &fresh)
+{
+    m_ink += fresh;
+    const bool firstInkSinceFrame = m_inkToPresent.isEmpty();
+    m_inkToPresent += fresh;
+    if (firstInkSinceFrame) {
+        if (!m_frameClock.isValid() || m_frameClock.nsecsElapsed() >= refreshIntervalNs())
+            m_frameClock.start();
+        QMetaObject::invokeMethod(this, &Form::presentInk, Qt::QueuedConnection);
+    } else if (m_frameClock.nsecsElapsed() >= refreshIntervalNs()) {
+        presentInk();
+    }
+}
+
+qint64 Form::refreshIntervalNs() const
+{
+    const qreal refreshRate = windowHandle() ? windowHandle()->screen()->refreshRate() : 0;
+    return refreshRate > 0 ? qint64(1e9 / refreshRate) : 0;
+}
+
+void Form::presentInk()
+{
+    if (m_inkToPresent.isEmpty())
+        return;
+    repaint(m_inkToPresent);
+    m_frameClock.start();
+    if (m_presentObserver)
+        m_presentObserver();
 }
 
 void Form::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const QRegion ink = m_freshInk & event->region();
+    const QRegion ink = m_inkToPresent & event->region();
     const QRegion background = event->region() - ink;
     for (const QRect &area : background)
         painter.fillRect(area, toQColor(m_backColor));
     for (const QRect &area : ink)
         painter.fillRect(area, toQColor(m_inkColour));
-    m_inkOnScreen -= background;
-    m_inkOnScreen += ink;
+    m_ink -= background;
+    m_inkToPresent -= event->region();
 }
 
 } // namespace forms

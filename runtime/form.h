@@ -3,6 +3,7 @@
 #include "control.h"
 #include "formdescription.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
 #include <QRegion>
@@ -38,8 +39,11 @@ public:
     [[nodiscard]] float scaleHeight() const;
     void setScaleWidth(float width);
 
-    // Paints at once: when it returns, the box is on the screen. What it
-    // paints is not kept; a repaint shows the background and the controls.
+    // Paints the box at once. The display shows at most one frame a refresh,
+    // so what line() paints reaches the screen at that pace: at most once a
+    // refresh interval, and at the latest when the event loop runs again or
+    // the window is repainted. What it paints is not kept; a repaint shows
+    // the background and the controls.
     void line(int flags, float x1, float y1, float x2, float y2, Colour colour);
 
     void deliverLoad();
@@ -48,6 +52,11 @@ public:
     // in scale units, after it has been painted.
     using LineObserver = std::function<void(const QRectF &box)>;
     void setLineObserver(LineObserver observer) { m_lineObserver = std::move(observer); }
+
+    // Lets a test or benchmark watch every frame of line()'s ink that is
+    // sent to the screen, right after it is sent.
+    using PresentObserver = std::function<void()>;
+    void setPresentObserver(PresentObserver observer) { m_presentObserver = std::move(observer); }
 
 protected:
     template <class F> void onLoad(void (F::*handler)())
@@ -79,6 +88,9 @@ private:
     void nameTextBoxesByTheirPrompts(std::span<const ControlDescription> rows);
     void chainTabOrder(std::vector<TabStop> tabStops);
     [[nodiscard]] QRect pixelBox(float x1, float y1, float x2, float y2) const;
+    void addInk(const QRegion &fresh);
+    [[nodiscard]] qint64 refreshIntervalNs() const;
+    void presentInk();
 
     QHash<QString, Entry> m_controls;
     QList<QWidget *> m_tabOrder; // the controls that take the focus, by tab index
@@ -87,12 +99,15 @@ private:
     std::optional<float> m_scaleWidth; // none: twips
     std::function<void()> m_loadHandler;
     LineObserver m_lineObserver;
+    PresentObserver m_presentObserver;
 
-    // What line() has put on the screen since the background was last painted
-    // there, so that each call repaints only the pixels it changes.
-    QRegion m_inkOnScreen;
+    // What line() has painted since the background was last painted there,
+    // so that each call adds only the pixels it changes; and the part of it
+    // that has not reached the screen yet.
+    QRegion m_ink;
+    QRegion m_inkToPresent;
     Colour m_inkColour = 0;
-    QRegion m_freshInk; // being painted by the current line() call
+    QElapsedTimer m_frameClock; // since the last frame of ink, or the first ink after it
 };
 
 } // namespace forms
