@@ -8,6 +8,10 @@ packages=(
     g++ cmake make qt6-base-dev libgif-dev
     # asking the window systems whether they answer, before Qt does
     libwayland-dev libxcb1-dev
+    # the larger icons, rendered from the drawing
+    librsvg2-bin
+    # checking what installing puts in place: desktop entry, metadata, manual page
+    desktop-file-utils appstream man-db
     # the window system plugins: X11, Wayland and headless
     qt6-qpa-plugins qt6-wayland
     # tests in a real X window
