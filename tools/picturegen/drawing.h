@@ -1,25 +1,7 @@
-// What the painters hand to the encoder: each picture as it should look,
-// frame by frame, before it is reduced to its palette and written as GIF.
+// The picture generator's drawings: each picture painted frame by frame.
 #pragma once
 
-#include <QImage>
-#include <QList>
-#include <QPoint>
-#include <QSize>
-
-struct DrawnFrame
-{
-    QImage image;     // Format_ARGB32; pixels with alpha below 128 become transparent
-    QPoint offset;    // top-left corner of the frame within the picture
-    int delay = 0;    // hundredths of a second
-    int disposal = 0; // 0 none, 1 keep, 2 restore to background, 3 restore to previous
-};
-
-struct Drawing
-{
-    QSize size;
-    QList<DrawnFrame> frames;
-};
+#include "drawnframes.h"
 
 // Card page
 Drawing drawStar();     // 18 x 18, 19 frames

@@ -2,7 +2,7 @@
 // a single global colour table needs it.
 #pragma once
 
-#include "drawing.h"
+#include "drawnframes.h"
 
 #include <QImage>
 #include <QList>
