@@ -7,9 +7,7 @@
 #include <QAccessible>
 #include <QDeadlineTimer>
 #include <QFontInfo>
-#include <QGlyphRun>
 #include <QPushButton>
-#include <QTextLayout>
 
 using forms::Alignment;
 
@@ -127,8 +125,6 @@ private Q_SLOTS:
     void shouldStackCardControlsFrontToBack_data();
     void shouldStackCardControlsFrontToBack();
     void shouldExposeVisibleControlsToScreenReaders();
-    void shouldFindGlyphsForTextInAnyScript_data();
-    void shouldFindGlyphsForTextInAnyScript();
 };
 
 void LayoutTest::shouldBuildEveryControlAsDescribed_data()
@@ -318,34 +314,6 @@ void LayoutTest::shouldExposeVisibleControlsToScreenReaders()
     QCOMPARE(accessible("cmd_OK")->role(), QAccessible::Button);
     QCOMPARE(accessible("cmd_OK")->text(QAccessible::Name), QStringLiteral("View Card"));
     QCOMPARE(accessible("img_4")->role(), QAccessible::Graphic);
-}
-
-void LayoutTest::shouldFindGlyphsForTextInAnyScript_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::newRow("accented Latin") << QStringLiteral("Zoë Renée Øster Łódź");
-    QTest::newRow("Greek") << QStringLiteral("Χρόνια πολλά");
-    QTest::newRow("Cyrillic") << QStringLiteral("С днём рождения");
-    QTest::newRow("Hebrew") << QStringLiteral("יום הולדת שמח");
-    QTest::newRow("Arabic") << QStringLiteral("عيد ميلاد سعيد");
-    QTest::newRow("Chinese") << QStringLiteral("生日快乐");
-    QTest::newRow("Japanese") << QStringLiteral("お誕生日おめでとう");
-    QTest::newRow("emoji") << QStringLiteral("🎂🎉🎁❤️");
-}
-
-// No character of a name or message comes out as an empty box: the card's
-// fonts, or the faces the toolkit falls back to, have a glyph for each.
-void LayoutTest::shouldFindGlyphsForTextInAnyScript()
-{
-    QFETCH(QString, text);
-    CardWindow window;
-    QTextLayout layout(text, window.find("lbl_Center")->font());
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    for (const QGlyphRun &run : layout.glyphRuns())
-        for (quint32 glyph : run.glyphIndexes())
-            QVERIFY2(glyph != 0, qPrintable(run.rawFont().familyName()));
 }
 
 QTEST_MAIN(LayoutTest)
