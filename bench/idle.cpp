@@ -45,7 +45,7 @@ void measureIdle(int runs, int milliseconds)
         QTest::qWait(500);
         thanks.append(coreShareWhileIdle(milliseconds));
     }
-    report::section(QStringLiteral("Idle processor time over %1 s (%% of one core: median [min-max] of %2 runs)")
+    report::section(QStringLiteral("Idle processor time over %1 s (% of one core: median [min-max] of %2 runs)")
                         .arg(milliseconds / 1000)
                         .arg(runs));
     const Figures cardShare = Figures::of(card), thanksShare = Figures::of(thanks);
