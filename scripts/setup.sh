@@ -17,7 +17,7 @@ packages=(
     # tests in a real X window
     xvfb xauth xdotool openbox x11-utils wmctrl
     # tests in a real Wayland window, driven through the accessibility bus
-    weston dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+    weston dbus at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pil libweston-10-dev
 )
 # the card's fonts and those for names in other scripts
 while read -r _ package _; do

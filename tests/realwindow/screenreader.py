@@ -1,0 +1,143 @@
+"""The built program seen through the accessibility bus, as a screen reader
+sees it: its window, the controls showing on it, their names and texts, and
+the actions a screen reader performs on them."""
+
+import os
+import subprocess
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+
+class TestFailure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise TestFailure(message)
+
+
+def wait_until(condition, what, seconds=15.0):
+    """Asks again and again until the condition holds; returns its value."""
+    deadline = time.monotonic() + seconds
+    last_error = None
+    while time.monotonic() < deadline:
+        try:
+            value = condition()
+            if value:
+                return value
+        except gi.repository.GLib.Error as error:  # a control went away while asked
+            last_error = error
+        time.sleep(0.05)
+    raise TestFailure(f"timed out after {seconds:.0f} s waiting until {what}"
+                      + (f" (last error: {last_error})" if last_error else ""))
+
+
+def role_and_name(control):
+    return (control.get_role_name(), control.get_name())
+
+
+def text_of(control):
+    return Atspi.Text.get_text(control, 0, -1)
+
+
+def action_names(control):
+    return [Atspi.Action.get_action_name(control, i) for i in range(Atspi.Action.get_n_actions(control))]
+
+
+class Program:
+    """The program started with its accessibility always on."""
+
+    def __init__(self, executable, extra_environment=None, stderr=None):
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        environment.update(extra_environment or {})
+        self.process = subprocess.Popen([executable], env=environment, stderr=stderr)
+        self.window = None
+
+    def find_window(self, title="Birthday"):
+        def application():
+            desktop = Atspi.get_desktop(0)
+            for index in range(desktop.get_child_count()):
+                candidate = desktop.get_child_at_index(index)
+                if candidate is not None and candidate.get_process_id() == self.process.pid:
+                    return candidate
+            check(self.process.poll() is None, f"the program ended with status {self.process.returncode} "
+                  "before its window reached the accessibility bus")
+            return None
+
+        app = wait_until(application, "the program shows up on the accessibility bus")
+
+        def window():
+            for index in range(app.get_child_count()):
+                candidate = app.get_child_at_index(index)
+                if candidate is not None and candidate.get_role() == Atspi.Role.FRAME \
+                        and candidate.get_name() == title \
+                        and candidate.get_state_set().contains(Atspi.StateType.SHOWING):
+                    return candidate
+            return None
+
+        self.window = wait_until(window, f'the program shows a window "{title}"')
+        return self.window
+
+    def controls(self):
+        """The controls showing on the window, in the order the bus lists them."""
+        found = []
+        for index in range(self.window.get_child_count()):
+            control = self.window.get_child_at_index(index)
+            if control is not None:
+                found.append(control)
+        return found
+
+    def showing(self):
+        """Role and name of every control listed, sorted; each must say it is showing."""
+        listed = []
+        for control in self.controls():
+            check(control.get_state_set().contains(Atspi.StateType.SHOWING),
+                  f"{role_and_name(control)} is listed on the window but not showing")
+            listed.append(role_and_name(control))
+        return sorted(listed)
+
+    def wait_for_page(self, expected, page):
+        try:
+            wait_until(lambda: self.showing() == sorted(expected), f"the {page} page shows")
+        except TestFailure:
+            raise TestFailure(f"the {page} page: expected the controls\n  {sorted(expected)}\n"
+                              f"showing, found\n  {self.showing()}")
+
+    def control(self, role, name):
+        matches = [c for c in self.controls() if role_and_name(c) == (role, name)]
+        check(len(matches) == 1, f"expected one {role} {name!r} on the window, found {len(matches)}")
+        return matches[0]
+
+    def press(self, name):
+        button = self.control("push button", name)
+        check("Press" in action_names(button), f"{name!r} offers no Press action: {action_names(button)}")
+        check(Atspi.Action.do_action(button, action_names(button).index("Press")), f"pressing {name!r} failed")
+
+    def fill(self, prompt, text):
+        box = self.control("text", prompt)
+        check(Atspi.EditableText.set_text_contents(box, text), f"the text box {prompt!r} refused {text!r}")
+        wait_until(lambda: text_of(box) == text, f"the text box {prompt!r} holds {text!r}", seconds=5)
+
+    def window_extents(self, control=None):
+        """Where the control (default: the window) is, relative to the window's inner area."""
+        # Measured on the screen and taken from the window's place there: the
+        # toolkit's own window coordinates give wrong sizes on X11.
+        window = Atspi.Component.get_extents(self.window, Atspi.CoordType.SCREEN)
+        extents = Atspi.Component.get_extents(control or self.window, Atspi.CoordType.SCREEN)
+        return (extents.x - window.x, extents.y - window.y, extents.width, extents.height)
+
+    def wait_for_exit(self, seconds=15):
+        try:
+            return self.process.wait(timeout=seconds)
+        except subprocess.TimeoutExpired:
+            raise TestFailure(f"the program did not end within {seconds} s of the close request")
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()

@@ -1,0 +1,98 @@
+// A weston module for the tests: a keyboard on the headless output, and a
+// pipe through which a test presses its keys and asks windows to close, as a
+// person does with Enter, Escape, a window's close button or Alt+F4.
+//
+// The pipe is $XDG_RUNTIME_DIR/weston-test-control; each line is a command:
+//   key CODE   presses and releases the key with this evdev code
+//   close      asks every window to close
+extern "C" {
+#include <libweston-desktop/libweston-desktop.h>
+#include <libweston/libweston.h>
+
+// Exported by libweston 10 for its backends, but not in its public headers.
+void weston_seat_init(struct weston_seat *seat, struct weston_compositor *compositor, const char *name);
+int weston_seat_init_keyboard(struct weston_seat *seat, struct xkb_keymap *keymap);
+void notify_key(struct weston_seat *seat, const struct timespec *time, uint32_t key, enum wl_keyboard_key_state state,
+                enum weston_key_state_update update);
+}
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct TestControl
+{
+    weston_compositor *compositor = nullptr;
+    weston_seat seat{};
+    std::string path;
+    std::string pending;
+};
+
+void closeEveryWindow(weston_compositor *compositor)
+{
+    weston_view *view = nullptr;
+    wl_list_for_each(view, &compositor->view_list, link)
+    {
+        if (weston_desktop_surface *window = weston_surface_get_desktop_surface(view->surface))
+            weston_desktop_surface_close(window);
+    }
+}
+
+void pressKey(weston_seat *seat, uint32_t code)
+{
+    timespec now{};
+    weston_compositor_get_time(&now);
+    notify_key(seat, &now, code, WL_KEYBOARD_KEY_STATE_PRESSED, STATE_UPDATE_AUTOMATIC);
+    notify_key(seat, &now, code, WL_KEYBOARD_KEY_STATE_RELEASED, STATE_UPDATE_AUTOMATIC);
+}
+
+void run(TestControl &control, const std::string &command)
+{
+    if (command == "close")
+        closeEveryWindow(control.compositor);
+    else if (command.rfind("key ", 0) == 0)
+        pressKey(&control.seat, uint32_t(std::strtoul(command.c_str() + 4, nullptr, 10)));
+    else
+        weston_log("test control: unknown command '%s'\n", command.c_str());
+}
+
+int readCommands(int fd, uint32_t, void *data)
+{
+    auto &control = *static_cast<TestControl *>(data);
+    char buffer[256];
+    ssize_t length = 0;
+    while ((length = read(fd, buffer, sizeof buffer)) > 0)
+        control.pending.append(buffer, size_t(length));
+    for (size_t end = control.pending.find('\n'); end != std::string::npos; end = control.pending.find('\n')) {
+        run(control, control.pending.substr(0, end));
+        control.pending.erase(0, end + 1);
+    }
+    return 0;
+}
+
+} // namespace
+
+extern "C" WL_EXPORT int wet_module_init(weston_compositor *compositor, int *, char *[])
+{
+    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime)
+        return -1;
+    auto *control =
+        new TestControl{.compositor = compositor, .path = std::string(runtime) + "/weston-test-control", .pending = {}};
+    // Opened for writing too, so that the pipe stays open between writers.
+    if (mkfifo(control->path.c_str(), 0600) != 0)
+        return -1;
+    const int fd = open(control->path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    weston_seat_init(&control->seat, compositor, "test");
+    weston_seat_init_keyboard(&control->seat, nullptr);
+    wl_event_loop_add_fd(wl_display_get_event_loop(compositor->wl_display), fd, WL_EVENT_READABLE, readCommands,
+                         control);
+    weston_log("test control: reading commands from %s\n", control->path.c_str());
+    return 0;
+}
