@@ -93,12 +93,15 @@ class Program:
         return found
 
     def showing(self):
-        """Role and name of every control listed, sorted; each must say it is showing."""
+        """Role and name of every control listed, sorted; a control listed
+        but not saying that it shows (as for a moment while a page changes)
+        is marked so."""
         listed = []
         for control in self.controls():
-            check(control.get_state_set().contains(Atspi.StateType.SHOWING),
-                  f"{role_and_name(control)} is listed on the window but not showing")
-            listed.append(role_and_name(control))
+            if control.get_state_set().contains(Atspi.StateType.SHOWING):
+                listed.append(role_and_name(control))
+            else:
+                listed.append(("not showing",) + role_and_name(control))
         return sorted(listed)
 
     def wait_for_page(self, expected, page):

@@ -8,7 +8,7 @@ screen:
                                                        filling the output, then a
                                                        close request mid-curtain
 
-Run it under dbus-run-session, inside with-xvfb.sh or with-weston.sh."""
+Run it under dbus-run-session inside with-xvfb.sh or with-weston.sh."""
 
 import os
 import sys
