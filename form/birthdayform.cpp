@@ -96,10 +96,12 @@ constexpr std::array Controls{
 // clang-format on
 
 // The named faces are not free; these installed faces stand in for them.
+// EB Garamond's bold has no Greek or Cyrillic and few accented letters: a
+// name in them on the card stays in a serif face.
 constexpr std::array FontStandIns{
     FontStandIn{"Vivaldi", "Z003"},
     FontStandIn{"Tempus Sans ITC", "Comic Neue"},
-    FontStandIn{"Garamond", "EB Garamond"},
+    FontStandIn{"Garamond", "EB Garamond", "DejaVu Serif"},
     FontStandIn{"Verdana", "DejaVu Sans"},
     FontStandIn{"Sevenet 7", "Nimbus Sans Narrow"},
 };

@@ -8,9 +8,9 @@
 
 #include <QAbstractButton>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QWindow>
-#include <QPaintEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -19,8 +19,12 @@ namespace forms {
 
 static void installFontStandIns(std::span<const FontStandIn> standIns)
 {
-    for (const FontStandIn &entry : standIns)
-        QFont::insertSubstitution(QString::fromLatin1(entry.family), QString::fromLatin1(entry.standIn));
+    for (const FontStandIn &entry : standIns) {
+        QStringList faces{QString::fromLatin1(entry.standIn)};
+        if (entry.fallback)
+            faces << QString::fromLatin1(entry.fallback);
+        QFont::insertSubstitutions(QString::fromLatin1(entry.family), faces);
+    }
 }
 
 Form::Form(const FormDescription &description)

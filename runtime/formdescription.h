@@ -47,10 +47,13 @@ struct ControlDescription
 };
 
 // A font the description names, and the installed face that stands in for it.
+// Letters the stand-in lacks come from the fallback, a face of the same kind
+// (serif for a serif), or else from whatever face the system finds.
 struct FontStandIn
 {
     const char *family;
     const char *standIn;
+    const char *fallback = nullptr;
 };
 
 struct FormDescription

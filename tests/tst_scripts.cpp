@@ -116,6 +116,8 @@ class ScriptsTest : public QObject
 private Q_SLOTS:
     void shouldShowEveryScriptInRealShapedGlyphs_data();
     void shouldShowEveryScriptInRealShapedGlyphs();
+    void shouldKeepCardNamesInSerifFaces_data();
+    void shouldKeepCardNamesInSerifFaces();
 };
 
 void ScriptsTest::shouldShowEveryScriptInRealShapedGlyphs_data()
@@ -182,6 +184,32 @@ void ScriptsTest::shouldShowEveryScriptInRealShapedGlyphs()
             QVERIFY2(isShaped(word, control->font()), qPrintable(control->objectName() + " leaves unshaped: " + word));
     }
     QVERIFY(window.errors().isEmpty());
+}
+
+void ScriptsTest::shouldKeepCardNamesInSerifFaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("accented Latin") << QStringLiteral("Łucja Nguyễn Zoë");
+    QTest::newRow("Greek") << QStringLiteral("Ελένη");
+    QTest::newRow("Cyrillic") << QStringLiteral("Наталья");
+}
+
+// The card's serif face lacks some letters in bold; those come from another
+// serif face, so that a name does not mix in sans-serif letters.
+void ScriptsTest::shouldKeepCardNamesInSerifFaces()
+{
+    QFETCH(QString, name);
+    CardWindow window;
+    window.setText("txt_Receipient", name);
+    window.click("cmd_OK");
+    window.click("cmd_ViewMessage");
+    const auto *label = window.find<forms::Label>("lbl_To");
+    QTextLayout layout(label->caption(), label->font());
+    layOutOnOneLine(layout);
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QString face = faceName(run.rawFont());
+        QVERIFY2(face.startsWith("EB Garamond", Qt::CaseInsensitive) || face == "DejaVu Serif", qPrintable(face));
+    }
 }
 
 QTEST_MAIN(ScriptsTest)
