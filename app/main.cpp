@@ -1,7 +1,6 @@
-#include "application.h"
-#include "frm_birthday.h"
+#include "program.h"
 
 int main(int argc, char *argv[])
 {
-    return forms::start<frm_Birthday>(argc, argv);
+    return runProgram(argc, argv);
 }

@@ -25,9 +25,10 @@ void runHandler(const std::function<void()> &handler);
 [[nodiscard]] bool errorReported();
 void describeApplication();
 
-// Builds the class's default instance, delivers Load, shows the window and
-// runs events until the user closes it. Returns the program's exit status.
-template <class F> int start(int argc, char *argv[])
+// Builds the class's default instance, delivers Load, lets the caller
+// prepare the window, shows it and runs events until the user closes it.
+// Returns the program's exit status.
+template <class F> int start(int argc, char *argv[], const std::function<void(F &)> &prepare = {})
 {
     if (!chooseDisplay(argc, argv))
         return 1;
@@ -39,6 +40,8 @@ template <class F> int start(int argc, char *argv[])
         window->deliverLoad();
     if (errorReported())
         return 1;
+    if (prepare)
+        prepare(*window);
     window->show();
     return QApplication::exec();
 }

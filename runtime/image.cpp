@@ -22,6 +22,12 @@ void Image::paintEvent(QPaintEvent *)
     painter.drawImage(0, 0, m_frames.images.at(m_current));
 }
 
+void Image::showFrame(qsizetype index)
+{
+    m_current = index;
+    update();
+}
+
 void Image::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);

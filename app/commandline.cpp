@@ -1,0 +1,228 @@
+#include "commandline.h"
+
+#include "cardfile.h"
+#include "cardformat.h"
+#include "toolkitoptions.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace {
+
+enum class Option { To, From, Message, Save, Help, Version };
+
+struct OwnOption
+{
+    Option option;
+    const char *name;
+    const char *shortName; // nullptr: none
+    const char *value;     // nullptr: a switch
+    const char *help;
+};
+
+// clang-format off
+constexpr std::array OwnOptions{
+    OwnOption{Option::To, "--to", nullptr, "NAME", "the name of the recipient"},
+    OwnOption{Option::From, "--from", nullptr, "NAME", "your own name"},
+    OwnOption{Option::Message, "--message", nullptr, "TEXT", "the message on the card"},
+    OwnOption{Option::Save, "--save", nullptr, "FILE",
+              "save the card to FILE and end, opening no window;\n"
+              "the extension picks the format: .gif (animated),\n"
+              ".png (still) or .pdf (one page)"},
+    OwnOption{Option::Help, "--help", "-h", nullptr, "show this help and end"},
+    OwnOption{Option::Version, "--version", "-v", nullptr, "show the version and end"},
+};
+// clang-format on
+
+QString seeHelp(const QString &problem)
+{
+    return QStringLiteral("tallowin: %1; see 'tallowin --help'").arg(problem);
+}
+
+// Splits "--name=value" into its name and value.
+std::pair<QString, std::optional<QString>> nameAndValue(const QString &word)
+{
+    const qsizetype equals = word.indexOf(u'=');
+    if (equals < 0)
+        return {word, std::nullopt};
+    return {word.left(equals), word.mid(equals + 1)};
+}
+
+const OwnOption *ownOption(const QString &name)
+{
+    const auto found = std::ranges::find_if(OwnOptions, [&name](const OwnOption &own) {
+        return name == QLatin1StringView(own.name) || (own.shortName && name == QLatin1StringView(own.shortName));
+    });
+    return found == OwnOptions.end() ? nullptr : &*found;
+}
+
+// Qt takes its options with one dash or two.
+const ToolkitOption *toolkitOption(QString name)
+{
+    if (name.startsWith(QStringLiteral("--")))
+        name.remove(0, 1);
+    const auto options = toolkitOptions();
+    const auto found = std::ranges::find_if(
+        options, [&name](const ToolkitOption &option) { return name == u'-' + QLatin1StringView(option.name); });
+    return found == options.end() ? nullptr : &*found;
+}
+
+class Reader
+{
+public:
+    Reader(int argc, char *argv[])
+        : m_argc(argc)
+        , m_argv(argv)
+    { }
+
+    CommandLine read()
+    {
+        for (m_at = 1; m_at < m_argc && m_line.request != CommandLine::Request::Mistake; ++m_at)
+            readWord(QString::fromLocal8Bit(m_argv[m_at]));
+        if (m_line.request == CommandLine::Request::SaveCard && !cardFormatOf(m_line.saveFile))
+            mistake(QStringLiteral("tallowin: ") + unknownFormatReason(m_line.saveFile));
+        return m_line;
+    }
+
+private:
+    void readWord(const QString &word)
+    {
+        const auto [name, value] = nameAndValue(word);
+        if (const OwnOption *own = ownOption(name))
+            return readOwn(*own, value);
+        if (const ToolkitOption *toolkit = toolkitOption(name))
+            return readToolkit(*toolkit, value.has_value());
+        if (word.startsWith(u'-') && word.size() > 1)
+            return mistake(seeHelp(QStringLiteral("unknown option '%1'").arg(name)));
+        mistake(seeHelp(QStringLiteral("unexpected argument '%1'").arg(word)));
+    }
+
+    void readOwn(const OwnOption &own, std::optional<QString> value)
+    {
+        if (own.value && !value && m_at + 1 < m_argc)
+            value = QString::fromLocal8Bit(m_argv[++m_at]);
+        if (own.value && !value)
+            return mistake(seeHelp(QStringLiteral("%1 needs a %2")
+                                       .arg(QLatin1StringView(own.name), QString::fromLatin1(own.value).toLower())));
+        if (!own.value && value)
+            return mistake(seeHelp(QStringLiteral("%1 takes no value").arg(QLatin1StringView(own.name))));
+        take(own.option, value.value_or(QString()));
+    }
+
+    void take(Option option, const QString &value)
+    {
+        switch (option) {
+        case Option::To:
+            m_line.texts.recipient = value;
+            break;
+        case Option::From:
+            m_line.texts.sender = value;
+            break;
+        case Option::Message:
+            m_line.texts.message = value;
+            break;
+        case Option::Save:
+            if (value.isEmpty())
+                return mistake(seeHelp(QStringLiteral("--save needs a file name")));
+            m_line.saveFile = value;
+            settle(CommandLine::Request::SaveCard);
+            break;
+        case Option::Help:
+            settle(CommandLine::Request::Help);
+            break;
+        case Option::Version:
+            settle(CommandLine::Request::Version);
+            break;
+        }
+    }
+
+    void settle(CommandLine::Request request) { m_line.request = std::max(m_line.request, request); }
+
+    void readToolkit(const ToolkitOption &option, bool valueAttached)
+    {
+        CommandLine::ToolkitArgument argument{{m_argv[m_at]}, option.choosesDisplay};
+        if (option.value && !valueAttached) {
+            if (m_at + 1 >= m_argc)
+                return mistake(seeHelp(QStringLiteral("-%1 needs a value").arg(QLatin1StringView(option.name))));
+            argument.words.push_back(m_argv[++m_at]);
+        }
+        m_line.toolkitArguments.push_back(std::move(argument));
+    }
+
+    void mistake(const QString &line)
+    {
+        m_line.request = CommandLine::Request::Mistake;
+        m_line.mistake = line;
+    }
+
+    int m_argc;
+    char **m_argv;
+    int m_at = 1;
+    CommandLine m_line;
+};
+
+QString optionLine(const QString &names, const char *help)
+{
+    QString line = QStringLiteral("  %1").arg(names, -27);
+    return line + QString::fromLatin1(help).replace(u'\n', QStringLiteral("\n") + QString(29, u' '));
+}
+
+QString ownOptionsHelp()
+{
+    QStringList lines;
+    for (const OwnOption &own : OwnOptions) {
+        QString names = own.shortName
+            ? QStringLiteral("%1, %2").arg(QLatin1StringView(own.shortName), QLatin1StringView(own.name))
+            : QStringLiteral("    %1").arg(QLatin1StringView(own.name));
+        if (own.value)
+            names += u' ' + QLatin1StringView(own.value);
+        lines.append(optionLine(names, own.help));
+    }
+    return lines.join(u'\n');
+}
+
+QString toolkitOptionsHelp()
+{
+    QStringList lines;
+    for (const ToolkitOption &option : toolkitOptions()) {
+        QString names = u'-' + QLatin1StringView(option.name);
+        if (option.value)
+            names += u' ' + QLatin1StringView(option.value);
+        lines.append(optionLine(names, option.help));
+    }
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+CommandLine readCommandLine(int argc, char *argv[])
+{
+    return Reader(argc, argv).read();
+}
+
+QString versionText()
+{
+    return QStringLiteral("Tallowin %1").arg(QLatin1StringView(TALLOWIN_VERSION));
+}
+
+QString helpText()
+{
+    return QStringLiteral("Usage: tallowin [options]\n"
+                          "Makes a birthday card: type the names and a message, view the card, send it.\n"
+                          "\n"
+                          "Options:\n"
+                          "%1\n"
+                          "\n"
+                          "Without --save, the names and the message fill the boxes of the window's\n"
+                          "first page. A text left out keeps what its box holds when the window opens.\n"
+                          "\n"
+                          "The toolkit's options, with one dash or two:\n"
+                          "%2\n"
+                          "\n"
+                          "Exit status: 0 when all went well, 1 when the card could not be saved or no\n"
+                          "window could be opened, 2 when the command line is wrong.\n")
+        .arg(ownOptionsHelp(), toolkitOptionsHelp());
+}

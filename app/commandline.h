@@ -1,0 +1,34 @@
+// What the command line asks for, read before the toolkit starts, so that
+// help, the version and mistakes need no display.
+#pragma once
+
+#include "cardtexts.h"
+
+#include <QString>
+
+#include <vector>
+
+struct CommandLine
+{
+    // Later ones win: a mistake over everything, help over the version, and
+    // so on.
+    enum class Request { OpenWindow, SaveCard, Version, Help, Mistake };
+
+    Request request = Request::OpenWindow;
+    CardTexts texts;
+    QString saveFile;
+    QString mistake; // the line that says what is wrong
+
+    // The toolkit's own options, in the order given, each with its value.
+    struct ToolkitArgument
+    {
+        std::vector<char *> words;
+        bool choosesDisplay = false;
+    };
+    std::vector<ToolkitArgument> toolkitArguments;
+};
+
+[[nodiscard]] CommandLine readCommandLine(int argc, char *argv[]);
+
+[[nodiscard]] QString helpText();
+[[nodiscard]] QString versionText();

@@ -1,0 +1,83 @@
+#include "program.h"
+
+#include "application.h"
+#include "cardfile.h"
+#include "cardkeeper.h"
+#include "cardpage.h"
+#include "commandline.h"
+#include "frm_birthday.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int usageStatus = 2;
+constexpr int failureStatus = 1;
+
+int answer(const QString &text)
+{
+    std::fputs(qPrintable(text + u'\n'), stdout);
+    return 0;
+}
+
+int complain(const QString &line, int status)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(line));
+    return status;
+}
+
+// The program's name and the toolkit's options, as QApplication takes them;
+// the words live as long as the command line.
+std::vector<char *> toolkitArgv(char *programName, const CommandLine &line, bool windowed)
+{
+    std::vector<char *> words{programName};
+    for (const CommandLine::ToolkitArgument &argument : line.toolkitArguments) {
+        if (windowed || !argument.choosesDisplay)
+            words.insert(words.end(), argument.words.begin(), argument.words.end());
+    }
+    words.push_back(nullptr);
+    return words;
+}
+
+// Draws the card where no one sees it: no display is asked for.
+int saveCardAndEnd(char *programName, const CommandLine &line)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::vector<char *> words = toolkitArgv(programName, line, false);
+    int count = int(words.size() - 1);
+    QApplication application(count, words.data());
+    forms::describeApplication();
+    CardPage card(line.texts);
+    if (const std::optional<QString> problem = saveCard(card, line.saveFile))
+        return complain(QStringLiteral("tallowin: ") + *problem, failureStatus);
+    return 0;
+}
+
+int openWindow(char *programName, const CommandLine &line)
+{
+    std::vector<char *> words = toolkitArgv(programName, line, true);
+    return forms::start<frm_Birthday>(int(words.size() - 1), words.data(), [&line](frm_Birthday &window) {
+        typeCardTexts(window, line.texts);
+        CardKeeper::attachTo(window);
+    });
+}
+
+} // namespace
+
+int runProgram(int argc, char *argv[])
+{
+    const CommandLine line = readCommandLine(argc, argv);
+    switch (line.request) {
+    case CommandLine::Request::Help:
+        return answer(helpText());
+    case CommandLine::Request::Version:
+        return answer(versionText());
+    case CommandLine::Request::Mistake:
+        return complain(line.mistake, usageStatus);
+    case CommandLine::Request::SaveCard:
+        return saveCardAndEnd(argv[0], line);
+    case CommandLine::Request::OpenWindow:
+        break;
+    }
+    return openWindow(argv[0], line);
+}

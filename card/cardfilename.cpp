@@ -1,0 +1,56 @@
+#include "cardfilename.h"
+
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qsizetype longestFileName = 255; // bytes, on Linux file systems
+
+// A slash would start a folder; controls and line breaks have no place in a
+// name a person reads in a file dialog.
+QString safeForFileName(const QString &text)
+{
+    QString safe;
+    safe.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'/')
+            safe.append(u'-');
+        else if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            safe.append(u' ');
+        else
+            safe.append(c);
+    }
+    return safe.simplified();
+}
+
+QString nameFor(const QString &recipient)
+{
+    return recipient.isEmpty() ? QStringLiteral("Birthday card.gif")
+                               : QStringLiteral("Birthday card for %1.gif").arg(recipient);
+}
+
+// Cuts between characters as a reader sees them, never inside an emoji.
+QString shortenedToFit(const QString &recipient)
+{
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, recipient);
+    // Every character takes at least a byte, so no more than this many fit.
+    boundaries.setPosition(std::min(recipient.size(), longestFileName));
+    qsizetype end = boundaries.isAtBoundary() ? boundaries.position() : boundaries.toPreviousBoundary();
+    while (end > 0 && nameFor(recipient.left(end) + u'\u2026').toUtf8().size() > longestFileName) {
+        boundaries.setPosition(end);
+        end = boundaries.toPreviousBoundary();
+    }
+    return end > 0 ? recipient.left(end) + u'\u2026' : QString();
+}
+
+} // namespace
+
+QString proposedCardFileName(const QString &recipient)
+{
+    const QString safe = safeForFileName(recipient);
+    if (nameFor(safe).toUtf8().size() <= longestFileName)
+        return nameFor(safe);
+    return nameFor(shortenedToFit(safe));
+}

@@ -1,0 +1,130 @@
+#include "cardkeeper.h"
+
+#include "cardclipboard.h"
+#include "cardfile.h"
+#include "cardfilename.h"
+#include "cardformat.h"
+#include "cardpage.h"
+#include "cardprinting.h"
+#include "frm_birthday.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+namespace {
+
+// Sets a busy cursor for as long as it lives.
+struct BusyCursor
+{
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+};
+
+// In the Pictures folder, or at home when there is none.
+QString proposedPath(const frm_Birthday &window)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(proposedCardFileName(typedCardTexts(window).recipient.value_or(QString())));
+}
+
+// A name typed without an extension takes the one of the chosen format.
+QString withExtension(const QString &fileName, const QString &filter)
+{
+    return QFileInfo(fileName).suffix().isEmpty() ? fileName + extensionOfFilter(filter) : fileName;
+}
+
+QString asSentence(QString line)
+{
+    line[0] = line.at(0).toUpper();
+    return line + u'.';
+}
+
+} // namespace
+
+void CardKeeper::attachTo(frm_Birthday &window)
+{
+    new CardKeeper(window);
+}
+
+CardKeeper::CardKeeper(frm_Birthday &window)
+    : QObject(&window)
+    , m_window(window)
+    , m_menu(new QMenu(&window))
+{
+    m_menu->addAction(addAction(QStringLiteral("Save Card As\u2026"), QKeySequence::Save, &CardKeeper::saveAs));
+    m_menu->addAction(addAction(QStringLiteral("Copy Card"), QKeySequence::Copy, &CardKeeper::copy));
+    m_menu->addAction(addAction(QStringLiteral("Print Card\u2026"), QKeySequence::Print, &CardKeeper::print));
+    m_window.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&m_window, &QWidget::customContextMenuRequested, this, &CardKeeper::showMenu);
+}
+
+QAction *CardKeeper::addAction(const QString &text, const QKeySequence &shortcut, void (CardKeeper::*step)())
+{
+    auto *action = new QAction(text, this);
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, [this, step] {
+        if (cardShowing())
+            (this->*step)();
+    });
+    m_window.addAction(action);
+    return action;
+}
+
+// The card page is the one page with the button that sends the card.
+bool CardKeeper::cardShowing() const
+{
+    const QWidget *sendButton = m_window.findChild<QWidget *>(QStringLiteral("cmd_SendNow"));
+    return sendButton && sendButton->isVisibleTo(&m_window);
+}
+
+void CardKeeper::showMenu(const QPoint &position)
+{
+    if (cardShowing())
+        m_menu->popup(m_window.mapToGlobal(position));
+}
+
+void CardKeeper::saveAs()
+{
+    QString filter;
+    const QString chosen = QFileDialog::getSaveFileName(&m_window, QStringLiteral("Save Card As"),
+                                                        proposedPath(m_window), cardFormatFilters(), &filter);
+    if (chosen.isEmpty())
+        return;
+    const QString fileName = withExtension(chosen, filter);
+    std::optional<QString> problem;
+    {
+        const BusyCursor busy;
+        CardPage card(typedCardTexts(m_window));
+        problem = saveCard(card, fileName);
+    }
+    if (problem)
+        QMessageBox::warning(&m_window, QGuiApplication::applicationDisplayName(), asSentence(*problem));
+}
+
+void CardKeeper::copy()
+{
+    const CardPage card(typedCardTexts(m_window));
+    copyCardToClipboard(card);
+}
+
+void CardKeeper::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, &m_window);
+    dialog.setWindowTitle(QStringLiteral("Print Card"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const BusyCursor busy;
+    const CardPage card(typedCardTexts(m_window));
+    printCard(card, printer);
+}

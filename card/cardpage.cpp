@@ -1,0 +1,66 @@
+#include "cardpage.h"
+
+#include "defaultinstance.h"
+#include "frm_birthday.h"
+#include "image.h"
+
+#include <QAbstractButton>
+#include <QPainter>
+#include <QPicture>
+
+CardPage::CardPage(const CardTexts &texts)
+    : m_window(std::make_unique<frm_Birthday>())
+{
+    // The handlers reach their window through its class: while they run,
+    // that is this one, not the window on the screen.
+    const forms::DefaultInstanceStandIn<frm_Birthday> standIn(*m_window);
+    m_window->deliverLoad();
+    typeCardTexts(*m_window, texts);
+    press("cmd_OK");
+    press("cmd_ViewMessage");
+}
+
+CardPage::~CardPage() = default;
+
+void CardPage::press(const char *button) const
+{
+    m_window->findChild<QAbstractButton *>(QString::fromLatin1(button))->click();
+}
+
+QSize CardPage::size() const
+{
+    return m_window->size();
+}
+
+QImage CardPage::imageOf(const QRect &area) const
+{
+    QImage image(area.size(), QImage::Format_RGB32);
+    m_window->render(&image, QPoint(), QRegion(area));
+    return image;
+}
+
+// Widgets draw themselves onto a printer as one bitmap; recorded first, the
+// drawing reaches any device as the texts, shapes and images it is made of.
+// A recording plays back scaled to the device's resolution, which the
+// painter's transform already allows for.
+void CardPage::render(QPainter &painter) const
+{
+    QPicture recording;
+    m_window->render(&recording);
+    const QPaintDevice *device = painter.device();
+    painter.save();
+    painter.scale(qreal(recording.logicalDpiX()) / device->logicalDpiX(),
+                  qreal(recording.logicalDpiY()) / device->logicalDpiY());
+    painter.drawPicture(0, 0, recording);
+    painter.restore();
+}
+
+QList<forms::Image *> CardPage::animatedPictures() const
+{
+    QList<forms::Image *> animated;
+    for (forms::Image *picture : m_window->findChildren<forms::Image *>()) {
+        if (picture->isVisibleTo(m_window.get()) && picture->frames().images.size() > 1)
+            animated.append(picture);
+    }
+    return animated;
+}

@@ -1,0 +1,22 @@
+// The three texts a card is made of, as typed on the entry page.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class frm_Birthday;
+
+// A text left out keeps what the entry page's box holds when it opens.
+struct CardTexts
+{
+    std::optional<QString> recipient;
+    std::optional<QString> sender;
+    std::optional<QString> message;
+};
+
+// Types the texts that are given into the entry page's boxes.
+void typeCardTexts(frm_Birthday &window, const CardTexts &texts);
+
+// What the entry page's boxes hold now.
+[[nodiscard]] CardTexts typedCardTexts(const frm_Birthday &window);

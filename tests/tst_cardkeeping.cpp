@@ -1,0 +1,534 @@
+// Keeping the card: what is saved, copied and printed is the window's own
+// card page, and the window offers it on the card page only.
+#include "animationtimeline.h"
+#include "cardclipboard.h"
+#include "cardfile.h"
+#include "cardfilename.h"
+#include "cardkeeper.h"
+#include "cardpage.h"
+#include "cardprinting.h"
+#include "cardtextrows.h"
+#include "cardwindow.h"
+#include "gifcomposition.h"
+#include "image.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cmath>
+#include <functional>
+
+#include <gif_lib.h>
+
+namespace {
+
+// Fills in what the texts give and opens the card as a person would.
+void showCard(CardWindow &window, const CardTexts &texts)
+{
+    if (texts.recipient)
+        window.setText(QStringLiteral("txt_Receipient"), *texts.recipient);
+    if (texts.sender)
+        window.setText(QStringLiteral("txt_Sender"), *texts.sender);
+    if (texts.message)
+        window.setText(QStringLiteral("txt_Message"), *texts.message);
+    window.click(QStringLiteral("cmd_OK"));
+    window.click(QStringLiteral("cmd_ViewMessage"));
+}
+
+bool atFirstFrames(const CardWindow &window)
+{
+    return window.find<forms::Image>(QStringLiteral("img_Star"))->currentFrame() == 0
+        && window.find<forms::Image>(QStringLiteral("img_Present1"))->currentFrame() == 0;
+}
+
+// The card page as the screen shows it while both animations are at their
+// first frames.
+QImage cardOnScreen(CardWindow &window)
+{
+    window->repaint();
+    const QImage shown = window.screen();
+    return atFirstFrames(window) ? shown : QImage();
+}
+
+// Mean distance between the colours of two images of the same size.
+double meanColourError(const QImage &a, const QImage &b)
+{
+    double total = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            total += std::hypot(qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q));
+        }
+    }
+    return total / (double(a.width()) * a.height());
+}
+
+QString output(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Runs a step on the dialog of this kind once it is up, from the dialog's
+// own event loop.
+template <class Dialog> void whenDialogOpens(const std::function<void(Dialog *dialog)> &step)
+{
+    auto *poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, step] {
+        if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget())) {
+            poll->deleteLater();
+            poll->stop();
+            step(dialog);
+        }
+    });
+    poll->start(10);
+}
+
+void typeFileName(QFileDialog *dialog, const QString &name)
+{
+    auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    box->selectAll();
+    QTest::keyClicks(box, name);
+}
+
+QStringList filesIn(const QTemporaryDir &folder)
+{
+    return QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+QRect areaOf(const CardWindow &window, const char *control)
+{
+    return window.find(QString::fromLatin1(control))->geometry();
+}
+
+} // namespace
+
+class CardKeepingTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void shouldSaveWhatTheWindowShows_data();
+    void shouldSaveWhatTheWindowShows();
+    void shouldPlayTheWindowsAnimationsInTheGif();
+    void shouldScheduleWholeCyclesOfEveryAnimation_data();
+    void shouldScheduleWholeCyclesOfEveryAnimation();
+    void shouldWritePdfWithTextAsText_data();
+    void shouldWritePdfWithTextAsText();
+    void shouldPrintCentredAndAsLargeAsFits();
+    void shouldNeverLeaveAHalfWrittenFile_data();
+    void shouldNeverLeaveAHalfWrittenFile();
+    void shouldOfferKeepingOnTheCardPageOnly_data();
+    void shouldOfferKeepingOnTheCardPageOnly();
+    void shouldCopyTheCardAsPng();
+    void shouldSaveThroughTheDialogUnderAProposedName();
+    void shouldSayWhySavingFailedAndKeepTheCard();
+    void shouldOpenThePrintDialog();
+    void shouldProposeASafeFileName_data();
+    void shouldProposeASafeFileName();
+
+private:
+    QTemporaryDir m_home;
+};
+
+// A home of its own, with a Pictures folder, for the dialog to propose.
+void CardKeepingTest::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    QVERIFY(QDir(m_home.path()).mkpath(QStringLiteral("Pictures")));
+}
+
+void CardKeepingTest::init()
+{
+    QGuiApplication::clipboard()->clear();
+}
+
+void CardKeepingTest::shouldSaveWhatTheWindowShows_data()
+{
+    addCardTextRows();
+}
+
+// The saved PNG is the window's card page pixel for pixel; the GIF's first
+// frame is the same picture in 256 well-chosen colours.
+void CardKeepingTest::shouldSaveWhatTheWindowShows()
+{
+    QFETCH(CardTexts, texts);
+    CardWindow window;
+    showCard(window, texts);
+    const QImage shown = cardOnScreen(window);
+    QVERIFY2(!shown.isNull(), "an animation moved on before the card was grabbed");
+    QCOMPARE(shown.size(), QSize(725, 565));
+
+    QTemporaryDir folder;
+    CardPage card(texts);
+    QCOMPARE(saveCard(card, folder.filePath(QStringLiteral("card.png"))), std::nullopt);
+    QCOMPARE(saveCard(card, folder.filePath(QStringLiteral("card.gif"))), std::nullopt);
+    QCOMPARE(QImage(folder.filePath(QStringLiteral("card.png"))).convertToFormat(QImage::Format_RGB32), shown);
+
+    QString error;
+    const std::optional<ComposedGif> gif = composeGif(folder.filePath(QStringLiteral("card.gif")), &error);
+    QVERIFY2(gif, qPrintable(error));
+    QCOMPARE(gif->screens.first().size(), shown.size());
+    const double colourError = meanColourError(gif->screens.first(), shown);
+    QVERIFY2(colourError < 2.0, qPrintable(QStringLiteral("mean colour error %1").arg(colourError)));
+}
+
+// After the whole card, only the star's and the present's areas change, at
+// the moments the window changes them, over 12.8 s that repeat forever.
+void CardKeepingTest::shouldPlayTheWindowsAnimationsInTheGif()
+{
+    CardWindow window;
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("card.gif"));
+    CardPage card(CardTexts{});
+    QCOMPARE(saveCard(card, file), std::nullopt);
+    QVERIFY(QFileInfo(file).size() < 400 * 1024);
+    QString error;
+    const std::optional<ComposedGif> gif = composeGif(file, &error);
+    QVERIFY2(gif, qPrintable(error));
+
+    QCOMPARE(gif->loopCount, 0);
+    QCOMPARE(gif->areas.first(), QRect(QPoint(0, 0), QSize(725, 565)));
+    QVERIFY(std::ranges::all_of(gif->colourCounts, [](int colours) { return colours <= 256; }));
+    QVERIFY(std::ranges::all_of(gif->disposals, [](int disposal) { return disposal == DISPOSE_DO_NOT; }));
+
+    // Hundredths of a second from the start at which each picture's area is drawn.
+    const QRect star = areaOf(window, "img_Star");
+    const QRect present = areaOf(window, "img_Present1");
+    QList<int> starDrawn, presentDrawn;
+    int at = 0;
+    for (qsizetype i = 1; i < gif->areas.size(); ++i) {
+        at += gif->delays.at(i - 1);
+        const QRect area = gif->areas.at(i);
+        QVERIFY(area == star || area == present || area == (star | present));
+        if (area.contains(star))
+            starDrawn.append(at);
+        if (area.contains(present))
+            presentDrawn.append(at);
+    }
+    QCOMPARE(at + gif->delays.last(), 1280);
+
+    // What the window does: each frame stays for its delay, in a loop.
+    const auto changesOf = [&window](const char *name, int cycles) {
+        const QList<int> delays = window.find<forms::Image>(QString::fromLatin1(name))->frames().delays;
+        QList<int> changes;
+        int ms = 0;
+        for (int i = 0; i < cycles * delays.size() - 1; ++i) {
+            ms += delays.at(i % delays.size());
+            changes.append(int(std::lround(ms / 10.0)));
+        }
+        return changes;
+    };
+    QCOMPARE(starDrawn, changesOf("img_Star", 8));
+    QCOMPARE(presentDrawn, changesOf("img_Present1", 5));
+
+    // Nothing else on the card ever changes.
+    const QImage &first = gif->screens.first();
+    const QImage &last = gif->screens.last();
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+            if (!star.contains(x, y) && !present.contains(x, y))
+                QCOMPARE(last.pixel(x, y), first.pixel(x, y));
+}
+
+void CardKeepingTest::shouldScheduleWholeCyclesOfEveryAnimation_data()
+{
+    QTest::addColumn<QList<QList<int>>>("delays");
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<QList<qint64>>("moments");
+    QTest::addColumn<QList<int>>("changes"); // per moment, how many pictures change
+    QTest::newRow("one picture") << QList<QList<int>>{{100, 200}} << qint64(300) << QList<qint64>{100} << QList<int>{1};
+    QTest::newRow("cycles of 300 and 200 meet at 600")
+        << QList<QList<int>>{{100, 200}, {100, 100}} << qint64(600) << QList<qint64>{100, 200, 300, 400, 500}
+        << QList<int>{2, 1, 2, 2, 1};
+    QTest::newRow("a still picture never changes")
+        << QList<QList<int>>{{0, 0}, {50, 50}} << qint64(100) << QList<qint64>{50} << QList<int>{1};
+    QTest::newRow("a frame that takes no time is passed over")
+        << QList<QList<int>>{{100, 0, 100}} << qint64(200) << QList<qint64>{100} << QList<int>{1};
+}
+
+void CardKeepingTest::shouldScheduleWholeCyclesOfEveryAnimation()
+{
+    QFETCH(QList<QList<int>>, delays);
+    QFETCH(qint64, length);
+    QFETCH(QList<qint64>, moments);
+    QFETCH(QList<int>, changes);
+    const AnimationTimeline timeline = animationTimeline(delays);
+    QCOMPARE(timeline.length, length);
+    QList<qint64> at;
+    QList<int> changed;
+    for (const AnimationMoment &moment : timeline.moments) {
+        at.append(moment.at);
+        changed.append(int(moment.changes.size()));
+    }
+    QCOMPARE(at, moments);
+    QCOMPARE(changed, changes);
+    if (delays.size() == 1 && delays.first().size() == 3) // the frame after the empty one shows
+        QCOMPARE(timeline.moments.first().changes.first().frame, 2);
+}
+
+void CardKeepingTest::shouldWritePdfWithTextAsText_data()
+{
+    QTest::addColumn<CardTexts>("texts");
+    QTest::newRow("ampersands") << CardTexts{QStringLiteral("Ann & Bob"), QStringLiteral("Tom"),
+                                             QStringLiteral("Fish & chips & cake")};
+    QTest::newRow("Greek and Cyrillic") << CardTexts{QStringLiteral("Αλέξανδρος"), QStringLiteral("Дмитрий"),
+                                                     QStringLiteral("Χρόνια πολλά")};
+}
+
+// The texts can be found and copied; the pictures are images.
+void CardKeepingTest::shouldWritePdfWithTextAsText()
+{
+    QFETCH(CardTexts, texts);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("card.pdf"));
+    CardPage card(texts);
+    QCOMPARE(saveCard(card, file), std::nullopt);
+
+    const QString text = output(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}).simplified();
+    QVERIFY2(text.contains(QStringLiteral("Dear ") + *texts.recipient), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("From ") + *texts.sender), qPrintable(text));
+    QVERIFY2(text.contains(*texts.message), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Send it now")));
+    QVERIFY(output(QStringLiteral("pdfinfo"), {file}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    const QStringList images = output(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file}).split(u'\n');
+    QVERIFY2(images.size() - 3 >= 6, qPrintable(images.join(u'\n'))); // two heading lines and a last empty one
+}
+
+// On an A4 page the card fills the printable width and stands in the middle.
+void CardKeepingTest::shouldPrintCentredAndAsLargeAsFits()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("printed.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    printCard(CardPage(CardTexts{QStringLiteral("Ann"), QStringLiteral("Tom"), QStringLiteral("Cheers")}), printer);
+
+    QVERIFY(output(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}).contains(QStringLiteral("Dear Ann")));
+    QVERIFY(output(QStringLiteral("pdfinfo"), {file}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    const int dpi = 50;
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                       QStringLiteral("-singlefile"), file, folder.filePath(QStringLiteral("page"))});
+    const QImage page(folder.filePath(QStringLiteral("page.png")));
+    QVERIFY(!page.isNull());
+    QRect card;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 40)
+                card |= QRect(x, y, 1, 1);
+    const double margin = 10 / 25.4 * dpi;
+    QVERIFY2(std::abs(card.left() - margin) <= 2, qPrintable(QString::number(card.left())));
+    QVERIFY(std::abs((page.width() - 1 - card.right()) - card.left()) <= 2);
+    QVERIFY(std::abs((page.height() - 1 - card.bottom()) - card.top()) <= 2);
+    QVERIFY(std::abs(card.width() * 565.0 / 725.0 - card.height()) <= 2);
+}
+
+void CardKeepingTest::shouldNeverLeaveAHalfWrittenFile_data()
+{
+    QTest::addColumn<QString>("target"); // within the temporary folder, or absolute
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder missing") << "missing/card.png"
+                                    << "the folder .*missing does not exist";
+    QTest::newRow("folder in the way") << "taken.png"
+                                       << "a folder of that name is in the way";
+    QTest::newRow("a file where the folder should be") << "plain/card.gif"
+                                                       << "plain is not a folder";
+    QTest::newRow("folder not writable") << "/proc/card.pdf"
+                                         << "the folder /proc cannot be written to";
+    QTest::newRow("unknown extension") << "card.jpg"
+                                       << "\\.gif \\(animated\\), \\.png \\(still\\) or \\.pdf";
+}
+
+void CardKeepingTest::shouldNeverLeaveAHalfWrittenFile()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("taken.png")));
+    QFile plain(folder.filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QStringList before = filesIn(folder);
+
+    const QString file = QDir(folder.path()).filePath(target);
+    CardPage card(CardTexts{});
+    const std::optional<QString> problem = saveCard(card, file);
+    QVERIFY(problem);
+    QVERIFY2(problem->startsWith(QStringLiteral("cannot save ") + file + QStringLiteral(": ")), qPrintable(*problem));
+    QVERIFY2(problem->contains(QRegularExpression(reason)), qPrintable(*problem));
+    QCOMPARE(filesIn(folder), before);
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/card.pdf")));
+}
+
+void CardKeepingTest::shouldOfferKeepingOnTheCardPageOnly_data()
+{
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("entry page") << QStringList{} << false;
+    QTest::newRow("invitation") << QStringList{"cmd_OK"} << false;
+    QTest::newRow("card page") << QStringList{"cmd_OK", "cmd_ViewMessage"} << true;
+    QTest::newRow("thank-you page") << QStringList{"cmd_OK", "cmd_ViewMessage", "cmd_SendNow"} << false;
+}
+
+// A right click opens the menu and Ctrl+C copies the card on the card page;
+// elsewhere neither does anything.
+void CardKeepingTest::shouldOfferKeepingOnTheCardPageOnly()
+{
+    QFETCH(QStringList, buttons);
+    QFETCH(bool, offered);
+    CardWindow window;
+    CardKeeper::attachTo(*window.window());
+    for (const QString &button : buttons)
+        window.click(button);
+
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, QPoint(360, 300));
+    QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QCOMPARE(menu != nullptr, offered);
+    if (menu) {
+        QStringList items;
+        for (const QAction *action : menu->actions())
+            items.append(action->text() + u'\t' + action->shortcut().toString());
+        QCOMPARE(items,
+                 QStringList({QStringLiteral("Save Card As\u2026\tCtrl+S"), QStringLiteral("Copy Card\tCtrl+C"),
+                              QStringLiteral("Print Card\u2026\tCtrl+P")}));
+        menu->close();
+    }
+    QTest::keyClick(window.window(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(copied && copied->hasImage(), offered);
+    QCOMPARE(window.errors(), QStringList());
+}
+
+void CardKeepingTest::shouldCopyTheCardAsPng()
+{
+    CardWindow window;
+    CardKeeper::attachTo(*window.window());
+    showCard(window, CardTexts{QStringLiteral("Ann & Bob"), QStringLiteral("Zoë"), QStringLiteral("\U0001F382!")});
+    const QImage shown = cardOnScreen(window);
+    QVERIFY(!shown.isNull());
+    QTest::keyClick(window.window(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied && copied->hasFormat(QStringLiteral("image/png")));
+    QCOMPARE(QImage::fromData(copied->data(QStringLiteral("image/png")), "PNG").convertToFormat(QImage::Format_RGB32),
+             shown);
+}
+
+// The dialog proposes the recipient's card in the Pictures folder; a name
+// typed without an extension takes the chosen format's.
+void CardKeepingTest::shouldSaveThroughTheDialogUnderAProposedName()
+{
+    CardWindow window;
+    CardKeeper::attachTo(*window.window());
+    showCard(window, CardTexts{QStringLiteral("AC/DC"), {}, {}});
+    QTemporaryDir folder;
+    QString proposed;
+    whenDialogOpens<QFileDialog>([&](QFileDialog *fileDialog) {
+        proposed = fileDialog->selectedFiles().value(0);
+        fileDialog->selectNameFilter(QStringLiteral("PNG image (*.png)"));
+        typeFileName(fileDialog, folder.filePath(QStringLiteral("kept")));
+        static_cast<QDialog *>(fileDialog)->accept();
+    });
+    QTest::keyClick(window.window(), Qt::Key_S, Qt::ControlModifier);
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QCOMPARE(proposed, QDir(pictures).filePath(QStringLiteral("Birthday card for AC-DC.gif")));
+    QTRY_VERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("kept.png"))));
+    QCOMPARE(QImage(folder.filePath(QStringLiteral("kept.png"))).size(), QSize(725, 565));
+}
+
+void CardKeepingTest::shouldSayWhySavingFailedAndKeepTheCard()
+{
+    CardWindow window;
+    CardKeeper::attachTo(*window.window());
+    showCard(window, CardTexts{});
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("missing/card.gif"));
+    QString said;
+    whenDialogOpens<QMessageBox>([&](QMessageBox *message) {
+        said = message->text();
+        message->accept();
+    });
+    whenDialogOpens<QFileDialog>([&](QFileDialog *fileDialog) {
+        typeFileName(fileDialog, target);
+        static_cast<QDialog *>(fileDialog)->accept();
+    });
+    QTest::keyClick(window.window(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(!said.isEmpty());
+    QVERIFY2(said.startsWith(QStringLiteral("Cannot save ") + target), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("does not exist")), qPrintable(said));
+    QVERIFY(window.find(QStringLiteral("cmd_SendNow"))->isVisible());
+    QCOMPARE(filesIn(folder), QStringList());
+}
+
+void CardKeepingTest::shouldOpenThePrintDialog()
+{
+    CardWindow window;
+    CardKeeper::attachTo(*window.window());
+    showCard(window, CardTexts{});
+    bool opened = false;
+    whenDialogOpens<QPrintDialog>([&](QPrintDialog *dialog) {
+        opened = true;
+        dialog->reject();
+    });
+    QTest::keyClick(window.window(), Qt::Key_P, Qt::ControlModifier);
+    QTRY_VERIFY(opened);
+    QVERIFY(window.find(QStringLiteral("cmd_SendNow"))->isVisible());
+}
+
+void CardKeepingTest::shouldProposeASafeFileName_data()
+{
+    QTest::addColumn<QString>("recipient");
+    QTest::addColumn<QString>("proposed");
+    QTest::newRow("plain") << "Ann & Bob"
+                           << "Birthday card for Ann & Bob.gif";
+    QTest::newRow("slashes") << "../../etc/passwd"
+                             << "Birthday card for ..-..-etc-passwd.gif";
+    QTest::newRow("line breaks and tabs") << "Ann\n\tBob"
+                                          << "Birthday card for Ann Bob.gif";
+    QTest::newRow("no name") << ""
+                             << "Birthday card.gif";
+    QTest::newRow("only spaces") << "   "
+                                 << "Birthday card.gif";
+    QTest::newRow("emoji and scripts") << "Zoë 🎂 سارة"
+                                       << "Birthday card for Zoë 🎂 سارة.gif";
+}
+
+// Whatever the name, the proposal is one file name that fits the file system.
+void CardKeepingTest::shouldProposeASafeFileName()
+{
+    QFETCH(QString, recipient);
+    QFETCH(QString, proposed);
+    QCOMPARE(proposedCardFileName(recipient), proposed);
+
+    for (const QString &longName : {QString(100'000, u'é'), QStringLiteral("\U0001F382").repeated(50'000)}) {
+        const QString name = proposedCardFileName(longName);
+        QVERIFY(name.toUtf8().size() <= 255);
+        QVERIFY(name.startsWith(QStringLiteral("Birthday card for ")));
+        QVERIFY(name.endsWith(QStringLiteral("\u2026.gif")));
+        QVERIFY(!name.at(name.size() - 6).isHighSurrogate());
+    }
+}
+
+QTEST_MAIN(CardKeepingTest)
+#include "tst_cardkeeping.moc"
