@@ -26,7 +26,7 @@ trap cleanup EXIT
 socket="wayland-test-$$"
 XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --use-pixman --width="$width" --height="$height" \
     --shell="$shell-shell.so" --socket="$socket" --idle-time=0 --no-config --debug \
-    ${WESTON_MODULES:+--modules="$WESTON_MODULES"} --log="$runtime/weston.log" &
+    ${WESTON_MODULES:+--modules="$WESTON_MODULES"} --log="$runtime/weston.log" 2>/dev/null &
 weston=$!
 
 # The compositor answers once a client can connect and list its globals.
@@ -52,4 +52,8 @@ export XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket"
 unset DISPLAY QT_QPA_PLATFORM
 status=0
 "$@" || status=$?
+if [ "$status" -ne 0 ]; then
+    echo "with-weston.sh: the command ended with status $status; the end of weston's log:" >&2
+    tail -n 20 "$runtime/weston.log" >&2 || true
+fi
 exit "$status"
