@@ -16,7 +16,7 @@ import tempfile
 import time
 
 import screens
-from screenreader import Program, TestFailure, check, text_of, wait_until
+from screenreader import Atspi, Program, TestFailure, check, text_of, wait_until
 from screens import BLACK, CYAN, LIGHT_GREEN, LIGHT_GREY, LIGHT_YELLOW, MAGENTA, ORANGE, RED
 
 INNER_SIZE = (725, 565)
@@ -101,7 +101,6 @@ def keep_screenshot(image, window, page):
 
 def check_keys_press_nothing(program, screen, control, page, expected):
     """Enter and Escape on the focused control leave the page as it is."""
-    from gi.repository import Atspi
     check(Atspi.Component.grab_focus(control), f"could not focus {control.get_name()!r}")
     wait_until(lambda: control.get_state_set().contains(Atspi.StateType.FOCUSED),
                f"{control.get_name()!r} has the focus")
@@ -118,6 +117,10 @@ def entry_page(program, window):
           f"the window's inner area is {window.program.window_extents()[2:]}, not {INNER_SIZE}")
     area = window.locate()
     print(f"  inner area on the screen: {area}")
+    beside = window.shot()
+    right_of, below = (area[0] + area[2], area[1], 1, area[3]), (area[0], area[1] + area[3], area[2], 1)
+    check(not screens.only(beside, right_of, LIGHT_GREY) and not screens.only(beside, below, LIGHT_GREY),
+          f"the light grey goes on beyond the inner area {area}")
     shown = window.wait_for_pixels(lambda s: screens.count(s, window.place_of("label", ENTRY_PAGE[0][1]), MAGENTA) > 50,
                                    "the title shows in magenta")
     inner = window.inner()
@@ -128,7 +131,9 @@ def entry_page(program, window):
 
     defaults = {"recipient": "Receipient", "sender": "Sender", "message": "Please type in the Birthday Message ^_^"}
     for box, text in defaults.items():
-        check(text_of(program.control("text", PROMPTS[box])) == text, f"the {box} box does not start with {text!r}")
+        control = program.control("text", PROMPTS[box])
+        check(text_of(control) == text, f"the {box} box does not start with {text!r}")
+        check(control.get_state_set().contains(Atspi.StateType.EDITABLE), f"the {box} box is not editable")
     for text in ODD_TEXTS:
         for prompt in PROMPTS.values():
             program.fill(prompt, text)
