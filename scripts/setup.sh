@@ -18,6 +18,8 @@ packages=(
     xvfb xauth xdotool openbox x11-utils wmctrl
     # tests in a real Wayland window, driven through the accessibility bus
     weston dbus at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pil libweston-10-dev
+    # reading saved cards: a PDF's text, pages and images
+    poppler-utils
 )
 # the card's fonts and those for names in other scripts
 while read -r _ package _; do
