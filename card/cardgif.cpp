@@ -53,9 +53,14 @@ Drawing cardDrawing(CardPage &card)
     Drawing drawing{card.size(), {}};
     const qint64 firstChange = moments.isEmpty() ? 0 : moments.first().at;
     drawing.frames.append(drawnFrame(card, QRect(QPoint(0, 0), card.size()), 0, firstChange));
-    for (qsizetype i = 0; i < moments.size(); ++i) {
-        const qint64 nextChange = i + 1 < moments.size() ? moments.at(i + 1).at : timeline.length;
-        drawing.frames.append(drawnFrame(card, changedArea(moments.at(i), pictures), moments.at(i).at, nextChange));
+    for (qsizetype i = 0; i < moments.size();) {
+        const qint64 at = moments.at(i).at;
+        QRect area;
+        // Changes closer together than a GIF can tell apart share a frame.
+        for (; i < moments.size() && hundredths(moments.at(i).at) == hundredths(at); ++i)
+            area |= changedArea(moments.at(i), pictures);
+        const qint64 nextChange = i < moments.size() ? moments.at(i).at : timeline.length;
+        drawing.frames.append(drawnFrame(card, area, at, nextChange));
     }
     for (forms::Image *picture : pictures)
         picture->showFrame(0);
