@@ -5,6 +5,7 @@ void measureStartup(int runs);
 void measureIdle(int runs, int milliseconds);
 void measureCurtain(int runs);
 void measureLongInput(int runs);
+void measureCardKeeping(int runs);
 
 // A child process that shows one window and reports its first painted frame.
 int runFirstPaintChild(int argc, char *argv[]);

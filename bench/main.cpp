@@ -25,5 +25,7 @@ int main(int argc, char *argv[])
         measureCurtain(3);
     if (only.isEmpty() || only.contains(QStringLiteral("longinput")))
         measureLongInput(5);
+    if (only.isEmpty() || only.contains(QStringLiteral("cardkeeping")))
+        measureCardKeeping(5);
     return 0;
 }

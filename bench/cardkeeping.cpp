@@ -1,0 +1,79 @@
+#include "benchmarks.h"
+#include "cardencoding.h"
+#include "cardpage.h"
+#include "figures.h"
+#include "gifdecoder.h"
+#include "report.h"
+
+#include <QElapsedTimer>
+
+#include <cmath>
+
+namespace {
+
+double millisecondsFor(const std::function<void()> &work)
+{
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+// Mean and largest distance between the colours of two images of one size.
+std::pair<double, double> colourError(const QImage &shown, const QImage &saved)
+{
+    double total = 0, largest = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb p = shown.pixel(x, y), q = saved.pixel(x, y);
+            const double error = std::hypot(qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q));
+            total += error;
+            largest = std::max(largest, error);
+        }
+    }
+    return {total / (double(shown.width()) * shown.height()), largest};
+}
+
+const CardTexts benchTexts{QStringLiteral("Ann & Bob"), QStringLiteral("Zoë"),
+                           QStringLiteral("Many happy returns of the day!")};
+
+} // namespace
+
+void measureCardKeeping(int runs)
+{
+    const std::pair<const char *, CardFormat> formats[] = {
+        {"PNG", CardFormat::Png}, {"GIF (animated)", CardFormat::AnimatedGif}, {"PDF", CardFormat::Pdf}};
+    QList<double> building;
+    QList<QList<double>> writing(std::size(formats));
+    for (int i = 0; i < runs; ++i) {
+        std::unique_ptr<CardPage> card;
+        building.append(millisecondsFor([&card] { card = std::make_unique<CardPage>(benchTexts); }));
+        for (std::size_t f = 0; f < std::size(formats); ++f)
+            writing[f].append(millisecondsFor([&] { (void)encodeCard(*card, formats[f].second); }));
+    }
+    report::section(QStringLiteral("Keeping the card (ms: median [min-max] of %1 runs)").arg(runs));
+    const Figures built = Figures::of(building);
+    report::figure(QStringLiteral("building the card page"), built.text(1), built.median);
+    const double pngMedian = Figures::of(writing.first()).median;
+    for (std::size_t f = 0; f < std::size(formats); ++f) {
+        const Figures figures = Figures::of(writing[f]);
+        report::figure(
+            QStringLiteral("writing %1").arg(QLatin1StringView(formats[f].first)),
+            QStringLiteral("%1   ratio to PNG %2").arg(figures.text(1)).arg(figures.median / pngMedian, 0, 'f', 1),
+            figures.median);
+    }
+
+    CardPage card(benchTexts);
+    const QByteArray gif = encodeCard(card, CardFormat::AnimatedGif);
+    const std::optional<forms::DecodedPicture> decoded = forms::decodeGif(gif);
+    const QImage shown = card.image();
+    const auto [mean, largest] = colourError(shown, decoded->frames.first().convertToFormat(QImage::Format_RGB32));
+    report::section(QStringLiteral("The animated GIF"));
+    report::figure(QStringLiteral("size (KiB)"), QString::number(gif.size() / 1024.0, 'f', 1), gif.size() / 1024.0);
+    report::figure(QStringLiteral("frames"), QString::number(decoded->frames.size()), double(decoded->frames.size()));
+    report::figure(QStringLiteral("size against the PNG"),
+                   QString::number(double(gif.size()) / encodeCard(card, CardFormat::Png).size(), 'f', 2));
+    report::figure(QStringLiteral("mean colour error, first frame (RGB distance)"), QString::number(mean, 'f', 3),
+                   mean);
+    report::figure(QStringLiteral("largest colour error, first frame"), QString::number(largest, 'f', 1), largest);
+}
