@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     # build
-    g++ cmake make qt6-base-dev libgif-dev
+    g++ cmake make pkgconf qt6-base-dev libgif-dev
     # asking the window systems whether they answer, before Qt does
     libwayland-dev libxcb1-dev
     # the larger icons, rendered from the drawing
