@@ -1,12 +1,12 @@
 #include "cardpage.h"
 
+#include "colourglyphforwarding.h"
 #include "defaultinstance.h"
 #include "frm_birthday.h"
 #include "image.h"
 
 #include <QAbstractButton>
 #include <QPainter>
-#include <QPicture>
 
 CardPage::CardPage(const CardTexts &texts)
     : m_window(std::make_unique<frm_Birthday>())
@@ -39,20 +39,10 @@ QImage CardPage::imageOf(const QRect &area) const
     return image;
 }
 
-// Widgets draw themselves onto a printer as one bitmap; recorded first, the
-// drawing reaches any device as the texts, shapes and images it is made of.
-// A recording plays back scaled to the device's resolution, which the
-// painter's transform already allows for.
 void CardPage::render(QPainter &painter) const
 {
-    QPicture recording;
-    m_window->render(&recording);
-    const QPaintDevice *device = painter.device();
-    painter.save();
-    painter.scale(qreal(recording.logicalDpiX()) / device->logicalDpiX(),
-                  qreal(recording.logicalDpiY()) / device->logicalDpiY());
-    painter.drawPicture(0, 0, recording);
-    painter.restore();
+    ColourGlyphForwarding device(painter, m_window->size(), m_window->logicalDpiX());
+    m_window->render(&device);
 }
 
 QList<forms::Image *> CardPage::animatedPictures() const

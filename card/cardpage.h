@@ -31,7 +31,8 @@ public:
     // The pixels of one area of the card, with everything that lies there.
     [[nodiscard]] QImage imageOf(const QRect &area) const;
     // Draws the widgets themselves, so that on a printer or in a PDF the texts
-    // stay texts; the painter's transform places and scales the card.
+    // stay texts; the painter's transform places and scales the card, whose
+    // units are the screen's pixels.
     void render(QPainter &painter) const;
 
     // The pictures on the card that play more than one frame, front first.

@@ -1,6 +1,7 @@
 // Keeping the card: what is saved, copied and printed is the window's own
 // card page, and the window offers it on the card page only.
 #include "animationtimeline.h"
+#include "birthdayform.h"
 #include "cardclipboard.h"
 #include "cardfile.h"
 #include "cardfilename.h"
@@ -76,6 +77,13 @@ double meanColourError(const QImage &a, const QImage &b)
     return total / (double(a.width()) * a.height());
 }
 
+// What a glance sees: a quarter of the size, so that glyphs placed a fraction
+// of a pixel apart look the same.
+QImage blurred(const QImage &image)
+{
+    return image.scaled(image.size() / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 QString output(const QString &program, const QStringList &arguments)
 {
     QProcess process;
@@ -114,6 +122,17 @@ QStringList filesIn(const QTemporaryDir &folder)
 QRect areaOf(const CardWindow &window, const char *control)
 {
     return window.find(QString::fromLatin1(control))->geometry();
+}
+
+// Where the window description puts a control, in pixels.
+QRect describedArea(const char *control)
+{
+    for (const forms::ControlDescription &row : birthdayFormDescription().controls) {
+        if (qstrcmp(row.name, control) == 0)
+            return {row.rect.left / forms::TwipsPerPixel, row.rect.top / forms::TwipsPerPixel,
+                    row.rect.width / forms::TwipsPerPixel, row.rect.height / forms::TwipsPerPixel};
+    }
+    return {};
 }
 
 } // namespace
@@ -288,29 +307,50 @@ void CardKeepingTest::shouldScheduleWholeCyclesOfEveryAnimation()
 void CardKeepingTest::shouldWritePdfWithTextAsText_data()
 {
     QTest::addColumn<CardTexts>("texts");
+    QTest::addColumn<QStringList>("searchable");
     QTest::newRow("ampersands") << CardTexts{QStringLiteral("Ann & Bob"), QStringLiteral("Tom"),
-                                             QStringLiteral("Fish & chips & cake")};
+                                             QStringLiteral("Fish & chips & cake")}
+                                << QStringList{"Dear Ann & Bob", "From Tom", "Fish & chips & cake"};
     QTest::newRow("Greek and Cyrillic") << CardTexts{QStringLiteral("Αλέξανδρος"), QStringLiteral("Дмитрий"),
-                                                     QStringLiteral("Χρόνια πολλά")};
+                                                     QStringLiteral("Χρόνια πολλά")}
+                                        << QStringList{"Dear Αλέξανδρος", "From Дмитрий", "Χρόνια πολλά"};
+    // Colour emoji are pictures in a PDF, but pictures that show.
+    QTest::newRow("emoji") << CardTexts{QStringLiteral("Zoë"), QStringLiteral("Tom"),
+                                        QStringLiteral("\U0001F382\U0001F389").repeated(20)}
+                           << QStringList{"Dear Zoë", "From Tom"};
 }
 
-// The texts can be found and copied; the pictures are images.
+// The texts can be found and copied; the pictures are images; drawn at the
+// screen's resolution, the page looks like the card on the screen.
 void CardKeepingTest::shouldWritePdfWithTextAsText()
 {
     QFETCH(CardTexts, texts);
+    QFETCH(QStringList, searchable);
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("card.pdf"));
     CardPage card(texts);
+    const QImage shown = card.image();
     QCOMPARE(saveCard(card, file), std::nullopt);
+    QCOMPARE(card.image(), shown); // the fonts the screen shares are as they were
 
     const QString text = output(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}).simplified();
-    QVERIFY2(text.contains(QStringLiteral("Dear ") + *texts.recipient), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("From ") + *texts.sender), qPrintable(text));
-    QVERIFY2(text.contains(*texts.message), qPrintable(text));
+    for (const QString &expected : searchable)
+        QVERIFY2(text.contains(expected), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Send it now")));
     QVERIFY(output(QStringLiteral("pdfinfo"), {file}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
     const QStringList images = output(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file}).split(u'\n');
     QVERIFY2(images.size() - 3 >= 6, qPrintable(images.join(u'\n'))); // two heading lines and a last empty one
+
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                       QStringLiteral("-singlefile"), file, folder.filePath(QStringLiteral("page"))});
+    const QImage page = QImage(folder.filePath(QStringLiteral("page.png"))).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(std::abs(page.width() - card.size().width()) <= 1 && std::abs(page.height() - card.size().height()) <= 1);
+    for (const char *label : {"lbl_To", "lbl_Center", "lbl_From"}) {
+        const QRect area = describedArea(label);
+        const double error = meanColourError(blurred(page.copy(area)), blurred(shown.copy(area)));
+        QVERIFY2(error < 12, qPrintable(QStringLiteral("%1: mean colour error %2").arg(label).arg(error)));
+    }
 }
 
 // On an A4 page the card fills the printable width and stands in the middle.
