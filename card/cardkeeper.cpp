@@ -100,15 +100,15 @@ void CardKeeper::saveAs()
                                                         proposedPath(m_window), cardFormatFilters(), &filter);
     if (chosen.isEmpty())
         return;
-    const QString fileName = withExtension(chosen, filter);
-    std::optional<QString> problem;
-    {
-        const BusyCursor busy;
-        CardPage card(typedCardTexts(m_window));
-        problem = saveCard(card, fileName);
-    }
-    if (problem)
+    if (const std::optional<QString> problem = saveCardShown(withExtension(chosen, filter)))
         QMessageBox::warning(&m_window, QGuiApplication::applicationDisplayName(), asSentence(*problem));
+}
+
+std::optional<QString> CardKeeper::saveCardShown(const QString &fileName) const
+{
+    const BusyCursor busy;
+    CardPage card(typedCardTexts(m_window));
+    return saveCard(card, fileName);
 }
 
 void CardKeeper::copy()
@@ -120,6 +120,7 @@ void CardKeeper::copy()
 void CardKeeper::print()
 {
     QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape); // the card is wider than tall
     QPrintDialog dialog(&printer, &m_window);
     dialog.setWindowTitle(QStringLiteral("Print Card"));
     if (dialog.exec() != QDialog::Accepted)

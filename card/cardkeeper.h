@@ -2,8 +2,9 @@
 
 #include <QObject>
 
+#include <optional>
+
 class frm_Birthday;
-class CardPage;
 class QAction;
 class QMenu;
 
@@ -24,6 +25,7 @@ private:
     void showMenu(const QPoint &position);
 
     void saveAs();
+    [[nodiscard]] std::optional<QString> saveCardShown(const QString &fileName) const;
     void copy();
     void print();
 
