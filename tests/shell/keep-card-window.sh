@@ -2,7 +2,7 @@
 # In a real X window, as a person would: the names and the message given on
 # the command line fill the entry page, and on the card page Ctrl+S and Enter
 # in the save dialog keep the card under its proposed name in Pictures, the
-# very file the command line writes for the same texts.
+# very file the command line writes for the same texts; Ctrl+P prints it.
 # Run it on a display of its own: with-xvfb.sh bash keep-card-window.sh PROGRAM
 set -u
 program=$1
@@ -38,6 +38,11 @@ xdotool key --clearmodifiers ctrl+s
 xdotool search --sync --onlyvisible --name '^Save Card As$' >/dev/null
 xdotool key Return
 wait_for_file "$kept" || fail "Ctrl+S and Enter kept no card at $kept"
+xdotool key --clearmodifiers ctrl+p
+xdotool search --sync --onlyvisible --name '^Print Card$' >/dev/null
+xdotool key Return # to the file the print dialog offers when there is no printer
+wait_for_file "$home/print.pdf" || fail "Ctrl+P and Enter printed nothing"
+pdftotext "$home/print.pdf" - | grep -q "Dear Ann & Bob" || fail "the printed card has no text"
 wmctrl -c Birthday
 wait "$pid" || fail "the program ended with status $?"
 
