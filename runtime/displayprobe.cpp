@@ -14,9 +14,11 @@
 
 namespace forms {
 
-static void quietly(const char *, va_list) { }
+namespace {
 
-static bool waylandAnswers()
+void quietly(const char *, va_list) { }
+
+bool waylandAnswers()
 {
     wl_log_set_handler_client(quietly); // the reason is ours to tell, in one line
     wl_display *display = wl_display_connect(nullptr);
@@ -26,56 +28,65 @@ static bool waylandAnswers()
     return true;
 }
 
-static bool xAnswers()
+bool xAnswers(const QByteArray &displayName)
 {
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    xcb_connection_t *connection = xcb_connect(displayName.constData(), nullptr);
     const bool answers = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
     return answers;
 }
 
-static bool platformGivenOnCommandLine(int argc, char *argv[])
+// The value of a toolkit option such as -platform or -display (one dash or
+// two, the value in the next word), or else of the environment variable.
+QByteArray chosen(int argc, char *argv[], const char *option, const char *variable)
 {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
-            return true;
-    return false;
+    for (int i = 1; i + 1 < argc; ++i) {
+        const char *name = argv[i] + (std::strncmp(argv[i], "--", 2) == 0 ? 2 : 1);
+        if (argv[i][0] == '-' && std::strcmp(name, option) == 0)
+            return argv[i + 1];
+    }
+    return qgetenv(variable);
 }
 
-static bool noDisplay(const QStringList &tried)
+bool noDisplay(const QStringList &tried)
 {
     std::fprintf(stderr, "tallowin: no display to open the window on: %s; start it from a desktop session\n",
                  qPrintable(tried.join(QStringLiteral("; "))));
     return false;
 }
 
-static QString waylandTried()
+QString waylandTried()
 {
-    return QStringLiteral("the Wayland display \"%1\" does not answer").arg(qEnvironmentVariable("WAYLAND_DISPLAY"));
+    const QString name = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? QStringLiteral("wayland-0")
+                                                                         : qEnvironmentVariable("WAYLAND_DISPLAY");
+    return QStringLiteral("the Wayland display \"%1\" does not answer").arg(name);
 }
 
-static QString xTried()
+QString xTried(const QByteArray &displayName)
 {
-    return QStringLiteral("the X display \"%1\" does not answer").arg(qEnvironmentVariable("DISPLAY"));
+    if (displayName.isEmpty())
+        return QStringLiteral("no X display is named (DISPLAY is not set)");
+    return QStringLiteral("the X display \"%1\" does not answer").arg(QString::fromLocal8Bit(displayName));
 }
 
 // The user's own choice of platform: only the two window systems can be
 // asked beforehand; any other platform is the toolkit's to open.
-static bool chosenPlatformAnswers(const QByteArray &platform)
+bool chosenPlatformAnswers(const QByteArray &platform, const QByteArray &xDisplay)
 {
     if (platform == "wayland" && !waylandAnswers())
         return noDisplay({waylandTried()});
-    if (platform == "xcb" && !xAnswers())
-        return noDisplay({xTried()});
+    if (platform == "xcb" && !xAnswers(xDisplay))
+        return noDisplay({xTried(xDisplay)});
     return true;
 }
 
+} // namespace
+
 bool chooseDisplay(int argc, char *argv[])
 {
-    if (platformGivenOnCommandLine(argc, argv))
-        return true;
-    if (const QByteArray chosen = qgetenv("QT_QPA_PLATFORM"); !chosen.isEmpty())
-        return chosenPlatformAnswers(chosen);
+    const QByteArray xDisplay = chosen(argc, argv, "display", "DISPLAY");
+    if (const QByteArray platform = chosen(argc, argv, "platform", "QT_QPA_PLATFORM"); !platform.isEmpty())
+        return chosenPlatformAnswers(platform, xDisplay);
     // A socket handed over by the compositor serves one connection only.
     if (!qEnvironmentVariableIsEmpty("WAYLAND_SOCKET"))
         return true;
@@ -88,12 +99,12 @@ bool chooseDisplay(int argc, char *argv[])
         }
         tried << waylandTried();
     }
-    if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
-        if (xAnswers()) {
+    if (!xDisplay.isEmpty()) {
+        if (xAnswers(xDisplay)) {
             qputenv("QT_QPA_PLATFORM", "xcb");
             return true;
         }
-        tried << xTried();
+        tried << xTried(xDisplay);
     }
     if (tried.isEmpty())
         tried << QStringLiteral("neither WAYLAND_DISPLAY nor DISPLAY is set");

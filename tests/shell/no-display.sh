@@ -8,18 +8,23 @@ runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 failures=0
 
-# case | WAYLAND_DISPLAY | DISPLAY | what the line must name
+# case | WAYLAND_DISPLAY | DISPLAY | QT_QPA_PLATFORM | arguments | what the line must name
 cases=(
-    "none set|||neither WAYLAND_DISPLAY nor DISPLAY is set"
-    "Wayland socket missing|no-such-socket||no-such-socket"
-    "local X display not running||:97|:97"
-    "X display over TCP not listening||127.0.0.1:87|127.0.0.1:87"
-    "both set, neither answers|no-such-socket|:97|no-such-socket.*:97"
+    "none set|||||neither WAYLAND_DISPLAY nor DISPLAY is set"
+    "Wayland socket missing|no-such-socket||||no-such-socket"
+    "local X display not running||:97|||:97"
+    "X display over TCP not listening||127.0.0.1:87|||127.0.0.1:87"
+    "both set, neither answers|no-such-socket|:97|||no-such-socket.*:97"
+    "Wayland chosen, none running|||wayland||wayland-0"
+    "X11 chosen, DISPLAY not set|||xcb||DISPLAY is not set"
+    "-platform wayland, socket missing|no-such-socket|||-platform wayland|no-such-socket"
+    "-display names a display not running||||-display :96|:96"
 )
 for row in "${cases[@]}"; do
-    IFS='|' read -r name wayland display expected <<<"$row"
-    output=$(env -u QT_QPA_PLATFORM -u WAYLAND_SOCKET XDG_RUNTIME_DIR="$runtime" \
-        WAYLAND_DISPLAY="$wayland" DISPLAY="$display" "$program" 2>&1)
+    IFS='|' read -r name wayland display platform arguments expected <<<"$row"
+    # shellcheck disable=SC2086 # the arguments are words
+    output=$(env -u WAYLAND_SOCKET XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM="$platform" \
+        WAYLAND_DISPLAY="$wayland" DISPLAY="$display" "$program" $arguments 2>&1)
     status=$?
     lines=$(printf '%s\n' "$output" | wc -l)
     if [ "$status" -ne 1 ] || [ "$lines" -ne 1 ] || ! printf '%s' "$output" | grep -Eq "$expected"; then
