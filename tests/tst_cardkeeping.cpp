@@ -109,9 +109,9 @@ template <class Dialog> void whenDialogOpens(const std::function<void(Dialog *di
 
 void typeFileName(QFileDialog *dialog, const QString &name)
 {
-    auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    box->selectAll();
-    QTest::keyClicks(box, name);
+    // Set rather than typed: typing opens the name completer's popup, which
+    // would take the Enter meant for the dialog.
+    dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(name);
 }
 
 QStringList filesIn(const QTemporaryDir &folder)
