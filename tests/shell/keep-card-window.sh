@@ -26,6 +26,15 @@ wait_for_file() {
     return 1
 }
 
+# The printer writes its file as it goes: the PDF is whole once it reads.
+wait_for_whole_pdf() {
+    for _ in $(seq 100); do
+        pdfinfo "$1" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 "$program" "${texts[@]}" &
 pid=$!
 window=$(xdotool search --sync --onlyvisible --name '^Birthday$' | head -n 1)
@@ -41,7 +50,7 @@ wait_for_file "$kept" || fail "Ctrl+S and Enter kept no card at $kept"
 xdotool key --clearmodifiers ctrl+p
 xdotool search --sync --onlyvisible --name '^Print Card$' >/dev/null
 xdotool key Return # to the file the print dialog offers when there is no printer
-wait_for_file "$home/print.pdf" || fail "Ctrl+P and Enter printed nothing"
+wait_for_whole_pdf "$home/print.pdf" || fail "Ctrl+P and Enter printed nothing"
 pdftotext "$home/print.pdf" - | grep -q "Dear Ann & Bob" || fail "the printed card has no text"
 wmctrl -c Birthday
 wait "$pid" || fail "the program ended with status $?"
