@@ -57,10 +57,11 @@ void measureCardKeeping(int runs)
     const double pngMedian = Figures::of(writing.first()).median;
     for (std::size_t f = 0; f < std::size(formats); ++f) {
         const Figures figures = Figures::of(writing[f]);
-        report::figure(
-            QStringLiteral("writing %1").arg(QLatin1StringView(formats[f].first)),
-            QStringLiteral("%1   ratio to PNG %2").arg(figures.text(1)).arg(figures.median / pngMedian, 0, 'f', 1),
-            figures.median);
+        const QString format = QLatin1StringView(formats[f].first);
+        report::figure(QStringLiteral("writing %1").arg(format), figures.text(1), figures.median);
+        if (f > 0)
+            report::figure(QStringLiteral("  %1 against PNG").arg(format),
+                           QString::number(figures.median / pngMedian, 'f', 1), figures.median / pngMedian);
     }
 
     CardPage card(benchTexts);
@@ -73,7 +74,7 @@ void measureCardKeeping(int runs)
     report::figure(QStringLiteral("frames"), QString::number(decoded->frames.size()), double(decoded->frames.size()));
     report::figure(QStringLiteral("size against the PNG"),
                    QString::number(double(gif.size()) / encodeCard(card, CardFormat::Png).size(), 'f', 2));
-    report::figure(QStringLiteral("mean colour error, first frame (RGB distance)"), QString::number(mean, 'f', 3),
+    report::figure(QStringLiteral("mean colour error (RGB distance)"), QString::number(mean, 'f', 3),
                    mean);
-    report::figure(QStringLiteral("largest colour error, first frame"), QString::number(largest, 'f', 1), largest);
+    report::figure(QStringLiteral("largest colour error"), QString::number(largest, 'f', 1), largest);
 }
