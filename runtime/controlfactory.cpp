@@ -2,9 +2,9 @@
 
 #include "image.h"
 #include "label.h"
+#include "textbox.h"
 #include "picturedecoding.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace forms {
@@ -57,12 +57,7 @@ static QWidget *createLabel(const ControlDescription &row, QWidget *window)
 
 static QWidget *createTextBox(const ControlDescription &row, QWidget *window)
 {
-    auto *textBox = new QLineEdit(window);
-    textBox->setMaxLength(std::numeric_limits<int>::max());
-    textBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    textBox->setText(textOf(row));
-    textBox->setCursorPosition(0);
-    return textBox;
+    return new TextBox(textOf(row), window);
 }
 
 static QWidget *createButton(const ControlDescription &row, QWidget *window)

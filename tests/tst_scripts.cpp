@@ -100,6 +100,18 @@ bool isShaped(const QString &word, const QFont &font)
     return shaped != oneByOne || movesMarksOffTheLine(layout.glyphRuns());
 }
 
+// The first row of a text box, inside its frame, where the text leaves dark
+// ink; -1 when there is none.
+int topRowOfInk(QWidget *textBox)
+{
+    const QImage shown = textBox->grab().toImage();
+    for (int y = 1; y < shown.height() - 1; ++y)
+        for (int x = 2; x < shown.width() - 2; ++x)
+            if (qMax(qMax(qRed(shown.pixel(x, y)), qGreen(shown.pixel(x, y))), qBlue(shown.pixel(x, y))) < 100)
+                return y;
+    return -1;
+}
+
 QString shownText(QWidget *control)
 {
     if (auto *label = qobject_cast<forms::Label *>(control))
@@ -116,6 +128,8 @@ class ScriptsTest : public QObject
 private Q_SLOTS:
     void shouldShowEveryScriptInRealShapedGlyphs_data();
     void shouldShowEveryScriptInRealShapedGlyphs();
+    void shouldShowMarksAboveTheLineWholeInTextBoxes_data();
+    void shouldShowMarksAboveTheLineWholeInTextBoxes();
     void shouldKeepCardNamesInSerifFaces_data();
     void shouldKeepCardNamesInSerifFaces();
 };
@@ -184,6 +198,27 @@ void ScriptsTest::shouldShowEveryScriptInRealShapedGlyphs()
             QVERIFY2(isShaped(word, control->font()), qPrintable(control->objectName() + " leaves unshaped: " + word));
     }
     QVERIFY(window.errors().isEmpty());
+}
+
+void ScriptsTest::shouldShowMarksAboveTheLineWholeInTextBoxes_data()
+{
+    shouldShowEveryScriptInRealShapedGlyphs_data();
+}
+
+// A text box draws nothing above its contents; marks that Thai, Myanmar or
+// Tibetan stack over their letters must fall inside, below the frame's edge.
+void ScriptsTest::shouldShowMarksAboveTheLineWholeInTextBoxes()
+{
+    QFETCH(QString, text);
+    CardWindow window;
+    for (const char *box : TextBoxes) {
+        window.setText(box, text);
+        window.find(box)->clearFocus(); // no text cursor
+        const int topRow = topRowOfInk(window.find(box));
+        if (qstrcmp(box, "txt_Message") != 0)
+            QEXPECT_FAIL("Tibetan", "Tibetan stacks stand taller than a name box", Continue);
+        QVERIFY2(topRow != 1, qPrintable(QStringLiteral("%1: the text reaches the top of the contents").arg(box)));
+    }
 }
 
 void ScriptsTest::shouldKeepCardNamesInSerifFaces_data()

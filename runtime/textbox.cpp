@@ -1,0 +1,63 @@
+#include "textbox.h"
+
+#include <QEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace forms {
+
+// Pixels kept free at least between the top of the box's contents and its line.
+static constexpr int MinimumRoomAboveLine = 3;
+
+TextBox::TextBox(const QString &text, QWidget *parent)
+    : QLineEdit(text, parent)
+{
+    setMaxLength(std::numeric_limits<int>::max());
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setCursorPosition(0);
+    connect(this, &QLineEdit::textChanged, this, &TextBox::placeLineNearTop);
+}
+
+void TextBox::resizeEvent(QResizeEvent *event)
+{
+    placeLineNearTop();
+    QLineEdit::resizeEvent(event);
+}
+
+void TextBox::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        placeLineNearTop();
+    QLineEdit::changeEvent(event);
+}
+
+// How far the text's letters reach above the top of its line, in pixels. A
+// line edit keeps the baseline where the box's own face puts it, and the
+// marks some scripts stack over their letters rise above that face's ascent.
+static int inkAboveLine(const QString &text, const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    return std::max(0, int(std::ceil(-metrics.tightBoundingRect(text).top() - metrics.ascent())));
+}
+
+// A line edit centres its line, as high as its text's tallest letters, in
+// what its text margins leave of the contents; a bottom margin puts that
+// centre just low enough to leave room for what rises above the line.
+void TextBox::placeLineNearTop()
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const int contentsHeight = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).height();
+    const QFontMetrics metrics = fontMetrics();
+    const int lineHeight = std::max(metrics.boundingRect(text()).height(), metrics.height());
+    const int room = std::max(MinimumRoomAboveLine, inkAboveLine(text(), font()) + 1);
+    const int bottomMargin = std::max(0, contentsHeight - lineHeight - 2 * room);
+    if (textMargins().bottom() != bottomMargin)
+        setTextMargins(0, 0, 0, bottomMargin);
+}
+
+} // namespace forms

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace forms {
+
+// A one-line text box whose line stands at the top of the box. A line edit
+// aligned to the top draws nothing above its line's top, where the marks
+// that Thai, Myanmar or Tibetan stack over their letters reach; this box
+// keeps a few pixels free above the line for them.
+class TextBox : public QLineEdit
+{
+public:
+    explicit TextBox(const QString &text, QWidget *parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void placeLineNearTop();
+};
+
+} // namespace forms
