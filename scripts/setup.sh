@@ -18,6 +18,8 @@ packages=(
     xvfb xauth xdotool openbox x11-utils wmctrl
     # tests in a real Wayland window, driven through the accessibility bus
     weston dbus at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pil libweston-10-dev
+    # the benchmark's Wayland compositor composes with OpenGL on the processor
+    libgl1-mesa-dri
     # reading saved cards: a PDF's text, pages and images
     poppler-utils
 )

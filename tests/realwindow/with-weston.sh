@@ -5,9 +5,14 @@
 # WESTON_SIZE sets the output size (default 1280x1024). Screenshots may be
 # taken with weston-screenshooter, which writes a PNG into its working folder.
 # WESTON_MODULES lists extra compositor modules to load (absolute paths).
+# WESTON_RENDERER picks how weston composes: pixman (the default, which
+# screenshots need) or gl (on the processor through Mesa, as GNOME and KDE
+# compose on the graphics card: a window's buffer is given back as soon as
+# it has been uploaded).
 set -euo pipefail
 size=${WESTON_SIZE:-1280x1024}
 shell=${WESTON_SHELL:-desktop}
+renderer=${WESTON_RENDERER:-pixman}
 width=${size%x*}
 height=${size#*x}
 
@@ -24,7 +29,7 @@ cleanup() {
 trap cleanup EXIT
 
 socket="wayland-test-$$"
-XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --use-pixman --width="$width" --height="$height" \
+XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --use-"$renderer" --width="$width" --height="$height" \
     --shell="$shell-shell.so" --socket="$socket" --idle-time=0 --no-config --debug \
     ${WESTON_MODULES:+--modules="$WESTON_MODULES"} --log="$runtime/weston.log" 2>/dev/null &
 weston=$!
