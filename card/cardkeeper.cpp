@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -121,6 +122,12 @@ void CardKeeper::print()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape); // the card is wider than tall
+    // Without a printer the card can only go to a file: the dialog offers the
+    // card's own name beside where it is saved, as a PDF.
+    const QFileInfo proposed(proposedPath(m_window));
+    printer.setDocName(proposed.completeBaseName());
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        printer.setOutputFileName(proposed.dir().filePath(proposed.completeBaseName() + QStringLiteral(".pdf")));
     QPrintDialog dialog(&printer, &m_window);
     dialog.setWindowTitle(QStringLiteral("Print Card"));
     if (dialog.exec() != QDialog::Accepted)

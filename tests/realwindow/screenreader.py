@@ -52,13 +52,16 @@ def action_names(control):
 class Program:
     """The program started with its accessibility always on."""
 
-    def __init__(self, executable, extra_environment=None, stderr=None):
+    def __init__(self, executable, arguments=(), extra_environment=None, stderr=None):
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         environment.update(extra_environment or {})
-        self.process = subprocess.Popen([executable], env=environment, stderr=stderr)
+        self.process = subprocess.Popen([executable, *arguments], env=environment, stderr=stderr)
         self.window = None
+        self.application = None
 
-    def find_window(self, title="Birthday"):
+    def wait_for_top_level(self, title, role=None):
+        """A window of the program's with this title, once it shows; any role
+        (a dialog as well as a main window) unless one is given."""
         def application():
             desktop = Atspi.get_desktop(0)
             for index in range(desktop.get_child_count()):
@@ -69,18 +72,22 @@ class Program:
                   "before its window reached the accessibility bus")
             return None
 
-        app = wait_until(application, "the program shows up on the accessibility bus")
+        if self.application is None:
+            self.application = wait_until(application, "the program shows up on the accessibility bus")
 
         def window():
-            for index in range(app.get_child_count()):
-                candidate = app.get_child_at_index(index)
-                if candidate is not None and candidate.get_role() == Atspi.Role.FRAME \
-                        and candidate.get_name() == title \
+            for index in range(self.application.get_child_count()):
+                candidate = self.application.get_child_at_index(index)
+                if candidate is not None and candidate.get_name() == title \
+                        and (role is None or candidate.get_role() == role) \
                         and candidate.get_state_set().contains(Atspi.StateType.SHOWING):
                     return candidate
             return None
 
-        self.window = wait_until(window, f'the program shows a window "{title}"')
+        return wait_until(window, f'the program shows a window "{title}"')
+
+    def find_window(self, title="Birthday"):
+        self.window = self.wait_for_top_level(title, Atspi.Role.FRAME)
         return self.window
 
     def controls(self):

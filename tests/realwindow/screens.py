@@ -76,7 +76,7 @@ class X11Screen:
         return ImageGrab.grab(xdisplay=os.environ["DISPLAY"]).convert("RGB")
 
     def key(self, keys):
-        subprocess.run(["xdotool", "key", keys], check=True, timeout=15)
+        subprocess.run(["xdotool", "key", "--clearmodifiers", keys], check=True, timeout=15)
 
     def request_close(self, title):
         """Asks the window manager to close the window, as its close button does."""
@@ -87,7 +87,8 @@ class WaylandScreen:
     """A weston started by with-weston.sh with the debug protocol on, for
     screenshots, and our test control module, for keys and close requests."""
     name = "Wayland"
-    KEY_CODES = {"Return": 28, "KP_Enter": 96, "Escape": 1}  # evdev codes
+    KEY_CODES = {"Return": [28], "KP_Enter": [96], "Escape": [1],  # evdev codes
+                 "ctrl+s": [29, 31], "ctrl+p": [29, 25]}
 
     def screenshot(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -108,7 +109,7 @@ class WaylandScreen:
             pipe.write(command + "\n")
 
     def key(self, name):
-        self.control(f"key {self.KEY_CODES[name]}")
+        self.control("key " + " ".join(str(code) for code in self.KEY_CODES[name]))
 
     def request_close(self, title):
         """Has the compositor send the window a close request."""

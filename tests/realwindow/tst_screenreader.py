@@ -199,7 +199,8 @@ def check_wayland_requests(log_path):
 def whole_flow(executable, screen):
     with tempfile.NamedTemporaryFile(prefix="tallowin-wayland-", suffix=".log") as log:
         wayland = screen.name == "Wayland"
-        program = Program(executable, {"WAYLAND_DEBUG": "client"} if wayland else {}, stderr=log if wayland else None)
+        program = Program(executable, extra_environment={"WAYLAND_DEBUG": "client"} if wayland else {},
+                          stderr=log if wayland else None)
         try:
             program.find_window()
             window = Window(screen, program)

@@ -1,10 +1,11 @@
 // A weston module for the tests: a keyboard on the headless output, and a
 // pipe through which a test presses its keys and asks windows to close, as a
-// person does with Enter, Escape, a window's close button or Alt+F4.
+// person does with Enter, Ctrl+S, a window's close button or Alt+F4.
 //
 // The pipe is $XDG_RUNTIME_DIR/weston-test-control; each line is a command:
-//   key CODE   presses and releases the key with this evdev code
-//   close      asks every window to close
+//   key CODE...  presses the keys with these evdev codes in turn, holding
+//                each, then lets them go in reverse (29 31 is Ctrl+S)
+//   close        asks every window to close
 extern "C" {
 #include <libweston-desktop/libweston-desktop.h>
 #include <libweston/libweston.h>
@@ -18,7 +19,9 @@ void notify_key(struct weston_seat *seat, const struct timespec *time, uint32_t 
 
 #include <cstdlib>
 #include <fcntl.h>
+#include <sstream>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,12 +45,23 @@ void closeEveryWindow(weston_compositor *compositor)
     }
 }
 
-void pressKey(weston_seat *seat, uint32_t code)
+void pressKeys(weston_seat *seat, const std::vector<uint32_t> &codes)
 {
     timespec now{};
     weston_compositor_get_time(&now);
-    notify_key(seat, &now, code, WL_KEYBOARD_KEY_STATE_PRESSED, STATE_UPDATE_AUTOMATIC);
-    notify_key(seat, &now, code, WL_KEYBOARD_KEY_STATE_RELEASED, STATE_UPDATE_AUTOMATIC);
+    for (uint32_t code : codes)
+        notify_key(seat, &now, code, WL_KEYBOARD_KEY_STATE_PRESSED, STATE_UPDATE_AUTOMATIC);
+    for (auto code = codes.rbegin(); code != codes.rend(); ++code)
+        notify_key(seat, &now, *code, WL_KEYBOARD_KEY_STATE_RELEASED, STATE_UPDATE_AUTOMATIC);
+}
+
+std::vector<uint32_t> keyCodes(const std::string &words)
+{
+    std::vector<uint32_t> codes;
+    std::istringstream stream(words);
+    for (uint32_t code = 0; stream >> code;)
+        codes.push_back(code);
+    return codes;
 }
 
 void run(TestControl &control, const std::string &command)
@@ -55,7 +69,7 @@ void run(TestControl &control, const std::string &command)
     if (command == "close")
         closeEveryWindow(control.compositor);
     else if (command.rfind("key ", 0) == 0)
-        pressKey(&control.seat, uint32_t(std::strtoul(command.c_str() + 4, nullptr, 10)));
+        pressKeys(&control.seat, keyCodes(command.substr(4)));
     else
         weston_log("test control: unknown command '%s'\n", command.c_str());
 }
