@@ -143,8 +143,12 @@ private:
 
     void readToolkit(const ToolkitOption &option, bool valueAttached)
     {
-        CommandLine::ToolkitArgument argument{{m_argv[m_at]}, option.choosesDisplay};
-        if (option.value && !valueAttached) {
+        const QByteArray word = m_argv[m_at];
+        CommandLine::ToolkitArgument argument{{word}, option.choosesDisplay};
+        if (valueAttached) {
+            const qsizetype equals = word.indexOf('=');
+            argument.words = {word.left(equals), word.mid(equals + 1)};
+        } else if (option.value) {
             if (m_at + 1 >= m_argc)
                 return mistake(seeHelp(QStringLiteral("-%1 needs a value").arg(QLatin1StringView(option.name))));
             argument.words.push_back(m_argv[++m_at]);

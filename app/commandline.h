@@ -4,6 +4,7 @@
 
 #include "cardtexts.h"
 
+#include <QByteArrayList>
 #include <QString>
 
 #include <vector>
@@ -19,10 +20,12 @@ struct CommandLine
     QString saveFile;
     QString mistake; // the line that says what is wrong
 
-    // The toolkit's own options, in the order given, each with its value.
+    // The toolkit's own options, in the order given, each with its value as
+    // a word of its own, the one form that the toolkit and the display check
+    // both read.
     struct ToolkitArgument
     {
-        std::vector<char *> words;
+        QByteArrayList words;
         bool choosesDisplay = false;
     };
     std::vector<ToolkitArgument> toolkitArguments;

@@ -32,8 +32,10 @@ std::vector<char *> toolkitArgv(char *programName, const CommandLine &line, bool
 {
     std::vector<char *> words{programName};
     for (const CommandLine::ToolkitArgument &argument : line.toolkitArguments) {
-        if (windowed || !argument.choosesDisplay)
-            words.insert(words.end(), argument.words.begin(), argument.words.end());
+        if (!windowed && argument.choosesDisplay)
+            continue;
+        for (const QByteArray &word : argument.words)
+            words.push_back(const_cast<char *>(word.constData())); // the toolkit reads, never writes, them
     }
     words.push_back(nullptr);
     return words;

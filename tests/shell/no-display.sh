@@ -17,7 +17,8 @@ cases=(
     "both set, neither answers|no-such-socket|:97|||no-such-socket.*:97"
     "Wayland chosen, none running|||wayland||wayland-0"
     "X11 chosen, DISPLAY not set|||xcb||DISPLAY is not set"
-    "-platform wayland, socket missing|no-such-socket|||-platform wayland|no-such-socket"
+    "-platform wayland over an X display||:97||-platform wayland|Wayland display \"wayland-0\" does not answer; start"
+    "--platform=wayland over an X display||:97||--platform=wayland|Wayland display \"wayland-0\" does not answer; start"
     "-display names a display not running||||-display :96|:96"
 )
 for row in "${cases[@]}"; do
