@@ -1,20 +1,20 @@
 #include "benchmarks.h"
 #include "cardsession.h"
+#include "cardtexts.h"
 #include "figures.h"
 #include "report.h"
 
 #include <QElapsedTimer>
-#include <QLineEdit>
 
+#include <optional>
 
 namespace {
 
 // From the press of the invitation button to the card painted on the window.
-double openCardMilliseconds(const QString &message)
+double openCardMilliseconds(const std::optional<QString> &message)
 {
     const CardSession session;
-    if (!message.isNull())
-        session.window().findChild<QLineEdit *>(QStringLiteral("txt_Message"))->setText(message);
+    typeCardTexts(session.window(), {.recipient = std::nullopt, .sender = std::nullopt, .message = message});
     session.press("cmd_OK");
     QTest::qWait(50);
     QElapsedTimer clock;

@@ -4,6 +4,7 @@
 // resident memory then.
 #include "application.h"
 #include "benchmarks.h"
+#include "cardkeeper.h"
 #include "figures.h"
 #include "report.h"
 #include "frm_birthday.h"
@@ -97,21 +98,20 @@ std::unique_ptr<QWidget> bareWindow()
 
 } // namespace
 
+// The card child starts as the program does: the display asked, the window
+// built, loaded and given its keys for keeping the card, then shown.
 int runFirstPaintChild(int argc, char *argv[])
 {
-    const bool card = argc > 2 && qstrcmp(argv[2], "card") == 0;
-    QApplication application(argc, argv);
     FirstPaintReporter reporter;
-    std::unique_ptr<QWidget> window;
-    if (card) {
-        forms::describeApplication();
-        window.reset(&forms::defaultInstance<frm_Birthday>());
-        window->installEventFilter(&reporter);
-        static_cast<frm_Birthday *>(window.get())->deliverLoad();
-    } else {
-        window = bareWindow();
-        window->installEventFilter(&reporter);
+    if (argc > 2 && qstrcmp(argv[2], "card") == 0) {
+        return forms::start<frm_Birthday>(argc, argv, [&reporter](frm_Birthday &window) {
+            CardKeeper::attachTo(window);
+            window.installEventFilter(&reporter);
+        });
     }
+    QApplication application(argc, argv);
+    const std::unique_ptr<QWidget> window = bareWindow();
+    window->installEventFilter(&reporter);
     window->show();
     return QApplication::exec();
 }

@@ -5,12 +5,14 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
 
 void copyCardToClipboard(const CardPage &card)
 {
+    const QImage shown = card.image();
     auto *data = new QMimeData;
-    data->setImageData(card.image());
-    data->setData(QStringLiteral("image/png"), cardPng(card));
+    data->setImageData(shown);
+    data->setData(QStringLiteral("image/png"), cardPng(shown));
     QGuiApplication::clipboard()->setMimeData(data);
 }

@@ -6,12 +6,12 @@
 
 #include <QBuffer>
 
-QByteArray cardPng(const CardPage &card)
+QByteArray cardPng(const QImage &card)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    card.image().save(&buffer, "PNG");
+    card.save(&buffer, "PNG");
     return bytes;
 }
 
@@ -21,7 +21,7 @@ QByteArray encodeCard(CardPage &card, CardFormat format)
     case CardFormat::AnimatedGif:
         return cardGif(card);
     case CardFormat::Png:
-        return cardPng(card);
+        return cardPng(card.image());
     case CardFormat::Pdf:
         return cardPdf(card);
     }

@@ -6,6 +6,8 @@
 #include <QByteArray>
 
 class CardPage;
+class QImage;
 
 [[nodiscard]] QByteArray encodeCard(CardPage &card, CardFormat format);
-[[nodiscard]] QByteArray cardPng(const CardPage &card);
+// A card page already drawn, as a PNG file.
+[[nodiscard]] QByteArray cardPng(const QImage &card);

@@ -45,7 +45,7 @@ bool errorReported()
 void describeApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Tallowin"));
-    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QApplication::setApplicationVersion(QStringLiteral(TALLOWIN_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("tallowin"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/forms/icon.ico")));
 }

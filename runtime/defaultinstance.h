@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 namespace forms {
 
 template <class F> QPointer<F> &defaultInstanceSlot()

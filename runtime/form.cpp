@@ -152,9 +152,11 @@ void Form::line(int flags, float x1, float y1, float x2, float y2, Colour colour
         m_ink = {};
         m_inkColour = colour;
     }
-    const QRegion fresh = QRegion(pixelBox(x1, y1, x2, y2)) - m_ink;
-    if (!fresh.isEmpty() && isVisible())
-        addInk(fresh);
+    if (isVisible()) { // a window no one sees, such as the card drawn for saving, keeps no ink
+        const QRegion fresh = QRegion(pixelBox(x1, y1, x2, y2)) - m_ink;
+        if (!fresh.isEmpty())
+            addInk(fresh);
+    }
     if (m_lineObserver)
         m_lineObserver(QRectF(QPointF(x1, y1), QPointF(x2, y2)));
 }

@@ -31,7 +31,9 @@ void Image::showFrame(qsizetype index)
 void Image::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_frames.images.size() < 2)
+    // A picture whose frames all last no time holds its first one still.
+    const bool plays = std::ranges::any_of(m_frames.delays, [](int delay) { return delay > 0; });
+    if (m_frames.images.size() < 2 || !plays)
         return;
     m_current = 0;
     m_clock.start();

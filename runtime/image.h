@@ -26,8 +26,8 @@ public:
 
     [[nodiscard]] qsizetype currentFrame() const { return m_current; }
     [[nodiscard]] const Frames &frames() const { return m_frames; }
-    // Shows one frame until the next is due; for drawing a moment of the
-    // animation somewhere else than on the screen.
+    // Shows one frame of a picture that is not playing; for drawing a moment
+    // of the animation somewhere else than on the screen.
     void showFrame(qsizetype index);
     [[nodiscard]] bool isAnimating() const { return m_timer.isActive(); }
 
