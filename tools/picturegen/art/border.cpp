@@ -1,4 +1,5 @@
 #include "../drawing.h"
+#include "paintkit.h"
 #include "pixelkit.h"
 
 #include <QPainter>
@@ -74,5 +75,5 @@ Drawing drawBorder()
     }
     painter.end();
     pixelkit::keepToInks(image, {petalInk, petalBaseInk, petalRimInk, centreInk, centreRimInk});
-    return Drawing{pictureSize, {DrawnFrame{image, QPoint(0, 0), 0, 0}}};
+    return paintkit::stillPicture(image);
 }

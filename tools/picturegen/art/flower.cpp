@@ -1,4 +1,5 @@
 #include "../drawing.h"
+#include "paintkit.h"
 #include "pixelkit.h"
 
 Drawing drawFlower()
@@ -33,5 +34,5 @@ Drawing drawFlower()
             {'m', qRgb(230, 0, 160)},
             {'h', qRgb(255, 140, 220)}, // light catching the centre
         });
-    return Drawing{flower.size(), {DrawnFrame{flower, QPoint(0, 0), 0, 0}}};
+    return paintkit::stillPicture(flower);
 }

@@ -1,4 +1,5 @@
 #include "../drawing.h"
+#include "paintkit.h"
 #include "pixelkit.h"
 
 Drawing drawHeart()
@@ -25,5 +26,5 @@ Drawing drawHeart()
             ".................",
         },
         {{'p', qRgb(255, 64, 160)}, {'g', qRgb(0, 160, 64)}});
-    return Drawing{heart.size(), {DrawnFrame{heart, QPoint(0, 0), 0, 0}}};
+    return paintkit::stillPicture(heart);
 }

@@ -1,4 +1,5 @@
 #include "../drawing.h"
+#include "paintkit.h"
 #include "pixelkit.h"
 
 #include <QPainter>
@@ -118,5 +119,5 @@ Drawing drawPresent2()
         paintFace(painter, *face);
     paintBow(painter);
     painter.end();
-    return Drawing{pictureSize, {DrawnFrame{image, QPoint(0, 0), 0, 0}}};
+    return paintkit::stillPicture(image);
 }
