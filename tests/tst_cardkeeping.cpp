@@ -12,6 +12,7 @@
 #include "cardwindow.h"
 #include "gifcomposition.h"
 #include "image.h"
+#include "savingfolder.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -112,11 +113,6 @@ void typeFileName(QFileDialog *dialog, const QString &name)
     // Set rather than typed: typing opens the name completer's popup, which
     // would take the Enter meant for the dialog.
     dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(name);
-}
-
-QStringList filesIn(const QTemporaryDir &folder)
-{
-    return QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
 QRect areaOf(const CardWindow &window, const char *control)
@@ -405,12 +401,9 @@ void CardKeepingTest::shouldNeverLeaveAHalfWrittenFile()
 {
     QFETCH(QString, target);
     QFETCH(QString, reason);
-    QTemporaryDir folder;
-    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("taken.png")));
-    QFile plain(folder.filePath(QStringLiteral("plain")));
-    QVERIFY(plain.open(QIODevice::WriteOnly));
-    plain.close();
-    const QStringList before = filesIn(folder);
+    const SavingFolder folder;
+    QVERIFY(folder.ready());
+    const QStringList before = folder.entries();
 
     const QString file = QDir(folder.path()).filePath(target);
     CardPage card(CardTexts{});
@@ -418,7 +411,7 @@ void CardKeepingTest::shouldNeverLeaveAHalfWrittenFile()
     QVERIFY(problem);
     QVERIFY2(problem->startsWith(QStringLiteral("cannot save ") + file + QStringLiteral(": ")), qPrintable(*problem));
     QVERIFY2(problem->contains(QRegularExpression(reason)), qPrintable(*problem));
-    QCOMPARE(filesIn(folder), before);
+    QCOMPARE(folder.entries(), before);
     QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/card.pdf")));
 }
 
@@ -518,7 +511,7 @@ void CardKeepingTest::shouldSayWhySavingFailedAndKeepTheCard()
     QVERIFY2(said.startsWith(QStringLiteral("Cannot save ") + target), qPrintable(said));
     QVERIFY2(said.contains(QStringLiteral("does not exist")), qPrintable(said));
     QVERIFY(window.find(QStringLiteral("cmd_SendNow"))->isVisible());
-    QCOMPARE(filesIn(folder), QStringList());
+    QCOMPARE(folderEntries(folder.path()), QStringList());
 }
 
 void CardKeepingTest::shouldOpenThePrintDialog()

@@ -2,6 +2,7 @@
 // card saved without one, and one clear line for every mistake.
 #include "cardpage.h"
 #include "cardtextrows.h"
+#include "savingfolder.h"
 
 #include <QDir>
 #include <QImage>
@@ -34,11 +35,6 @@ Run runProgram(const QStringList &arguments, const QString &folder = QDir::tempP
         return {};
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
-}
-
-QStringList filesIn(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
 QStringList textArguments(const CardTexts &texts)
@@ -144,7 +140,7 @@ void CommandLineTest::shouldSaveInEveryFormatAndPassToolkitOptions()
     const Run run = runProgram(arguments, folder.path());
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
-    QCOMPARE(filesIn(folder.path()), QStringList{file});
+    QCOMPARE(folderEntries(folder.path()), QStringList{file});
     QFile saved(folder.filePath(file));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QVERIFY(saved.readAll().startsWith(magic));
@@ -191,19 +187,16 @@ void CommandLineTest::shouldRefuseInOneLineAndLeaveNothingBehind()
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
     QFETCH(QString, line);
-    QTemporaryDir folder;
-    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("taken.gif")));
-    QFile plain(folder.filePath(QStringLiteral("plain")));
-    QVERIFY(plain.open(QIODevice::WriteOnly));
-    plain.close();
-    const QStringList before = filesIn(folder.path());
+    const SavingFolder folder;
+    QVERIFY(folder.ready());
+    const QStringList before = folder.entries();
 
     const Run run = runProgram(arguments, folder.path());
     QCOMPARE(run.status, status);
     QCOMPARE(run.out, QString());
     QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(line + u'\n')).match(run.err).hasMatch(),
              qPrintable(run.err));
-    QCOMPARE(filesIn(folder.path()), before);
+    QCOMPARE(folder.entries(), before);
     QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/card.png")));
 }
 
