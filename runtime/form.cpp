@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScreen>
-#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -180,7 +179,7 @@ void Form::addInk(const QRegion &fresh)
 
 qint64 Form::refreshIntervalNs() const
 {
-    const qreal refreshRate = windowHandle() ? windowHandle()->screen()->refreshRate() : 0;
+    const qreal refreshRate = screen() ? screen()->refreshRate() : 0;
     return refreshRate > 0 ? qint64(1e9 / refreshRate) : 0;
 }
 

@@ -20,6 +20,7 @@ TextBox::TextBox(const QString &text, QWidget *parent)
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setCursorPosition(0);
     connect(this, &QLineEdit::textChanged, this, &TextBox::placeLineNearTop);
+    connect(this, &QLineEdit::cursorPositionChanged, this, &TextBox::placeLineNearTop);
 }
 
 void TextBox::resizeEvent(QResizeEvent *event)
@@ -44,6 +45,15 @@ static int inkAboveLine(const QString &text, const QFont &font)
     return std::max(0, int(std::ceil(-metrics.tightBoundingRect(text).top() - metrics.ascent())));
 }
 
+// The part of the text that can show: the line scrolls to keep the cursor in
+// view, and no letter is narrower than a pixel. Measuring a million typed
+// characters on every keystroke would take a quarter of a second.
+QString TextBox::aroundTheCursor() const
+{
+    const int reach = std::max(width(), 1);
+    return text().mid(std::max(0, cursorPosition() - reach), 2 * reach);
+}
+
 // A line edit centres its line, as high as its text's tallest letters, in
 // what its text margins leave of the contents; a bottom margin puts that
 // centre just low enough to leave room for what rises above the line.
@@ -52,9 +62,10 @@ void TextBox::placeLineNearTop()
     QStyleOptionFrame option;
     initStyleOption(&option);
     const int contentsHeight = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).height();
+    const QString shown = aroundTheCursor();
     const QFontMetrics metrics = fontMetrics();
-    const int lineHeight = std::max(metrics.boundingRect(text()).height(), metrics.height());
-    const int room = std::max(MinimumRoomAboveLine, inkAboveLine(text(), font()) + 1);
+    const int lineHeight = std::max(metrics.boundingRect(shown).height(), metrics.height());
+    const int room = std::max(MinimumRoomAboveLine, inkAboveLine(shown, font()) + 1);
     const int bottomMargin = std::max(0, contentsHeight - lineHeight - 2 * room);
     if (textMargins().bottom() != bottomMargin)
         setTextMargins(0, 0, 0, bottomMargin);

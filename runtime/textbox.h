@@ -19,6 +19,7 @@ protected:
 
 private:
     void placeLineNearTop();
+    [[nodiscard]] QString aroundTheCursor() const;
 };
 
 } // namespace forms
