@@ -3,11 +3,11 @@
 #include "cardpage.h"
 #include "figures.h"
 #include "gifdecoder.h"
+#include "pixels.h"
 #include "report.h"
 
 #include <QElapsedTimer>
 
-#include <cmath>
 #include <functional>
 
 namespace {
@@ -18,21 +18,6 @@ double millisecondsFor(const std::function<void()> &work)
     clock.start();
     work();
     return double(clock.nsecsElapsed()) / 1e6;
-}
-
-// Mean and largest distance between the colours of two images of one size.
-std::pair<double, double> colourError(const QImage &shown, const QImage &saved)
-{
-    double total = 0, largest = 0;
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            const QRgb p = shown.pixel(x, y), q = saved.pixel(x, y);
-            const double error = std::hypot(qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q));
-            total += error;
-            largest = std::max(largest, error);
-        }
-    }
-    return {total / (double(shown.width()) * shown.height()), largest};
 }
 
 const CardTexts benchTexts{QStringLiteral("Ann & Bob"), QStringLiteral("Zoë"),
@@ -69,13 +54,13 @@ void measureCardKeeping(int runs)
     const QByteArray gif = encodeCard(card, CardFormat::AnimatedGif);
     const std::optional<forms::DecodedPicture> decoded = forms::decodeGif(gif);
     const QImage shown = card.image();
-    const auto [mean, largest] = colourError(shown, decoded->frames.first().convertToFormat(QImage::Format_RGB32));
+    const auto [mean, largest] =
+        pixels::colourError(shown, decoded->frames.first().convertToFormat(QImage::Format_RGB32));
     report::section(QStringLiteral("The animated GIF"));
     report::figure(QStringLiteral("size (KiB)"), QString::number(gif.size() / 1024.0, 'f', 1), gif.size() / 1024.0);
     report::figure(QStringLiteral("frames"), QString::number(decoded->frames.size()), double(decoded->frames.size()));
     report::figure(QStringLiteral("size against the PNG"),
                    QString::number(double(gif.size()) / encodeCard(card, CardFormat::Png).size(), 'f', 2));
-    report::figure(QStringLiteral("mean colour error (RGB distance)"), QString::number(mean, 'f', 3),
-                   mean);
+    report::figure(QStringLiteral("mean colour error (RGB distance)"), QString::number(mean, 'f', 3), mean);
     report::figure(QStringLiteral("largest colour error"), QString::number(largest, 'f', 1), largest);
 }

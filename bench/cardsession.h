@@ -4,7 +4,6 @@
 #include "defaultinstance.h"
 #include "frm_birthday.h"
 
-#include <QAbstractButton>
 #include <QTest>
 
 #include <memory>
@@ -24,11 +23,6 @@ public:
     }
 
     [[nodiscard]] frm_Birthday &window() const { return *m_window; }
-
-    void press(const char *button) const
-    {
-        m_window->findChild<QAbstractButton *>(QString::fromLatin1(button))->click();
-    }
 
 private:
     std::unique_ptr<frm_Birthday> m_window;

@@ -1,4 +1,5 @@
 #include "benchmarks.h"
+#include "cardpage.h"
 #include "cardsession.h"
 #include "figures.h"
 #include "report.h"
@@ -25,7 +26,7 @@ CurtainRun closeCurtainOnce(QSize inner)
     session.window().setPresentObserver([&run] { ++run.frames; });
     QElapsedTimer clock;
     clock.start();
-    session.press("cmd_OK");
+    pressButton(session.window(), "cmd_OK");
     run.milliseconds = double(clock.nsecsElapsed()) / 1e6;
     run.passes /= 2;
     ++run.frames; // the black window as the curtain ends

@@ -1,4 +1,5 @@
 #include "benchmarks.h"
+#include "cardpage.h"
 #include "cardsession.h"
 #include "figures.h"
 #include "report.h"
@@ -7,7 +8,6 @@
 #include <QTimer>
 
 #include <sys/resource.h>
-
 
 namespace {
 
@@ -37,11 +37,10 @@ void measureIdle(int runs, int milliseconds)
     QList<double> card, thanks;
     for (int i = 0; i < runs; ++i) {
         const CardSession session;
-        session.press("cmd_OK");
-        session.press("cmd_ViewMessage");
+        openCardPage(session.window(), {});
         QTest::qWait(500);
         card.append(coreShareWhileIdle(milliseconds));
-        session.press("cmd_SendNow");
+        pressButton(session.window(), "cmd_SendNow");
         QTest::qWait(500);
         thanks.append(coreShareWhileIdle(milliseconds));
     }

@@ -1,4 +1,5 @@
 #include "benchmarks.h"
+#include "cardpage.h"
 #include "cardsession.h"
 #include "cardtexts.h"
 #include "figures.h"
@@ -15,11 +16,11 @@ double openCardMilliseconds(const std::optional<QString> &message)
 {
     const CardSession session;
     typeCardTexts(session.window(), {.recipient = std::nullopt, .sender = std::nullopt, .message = message});
-    session.press("cmd_OK");
+    pressButton(session.window(), "cmd_OK");
     QTest::qWait(50);
     QElapsedTimer clock;
     clock.start();
-    session.press("cmd_ViewMessage");
+    pressButton(session.window(), "cmd_ViewMessage");
     session.window().repaint();
     return double(clock.nsecsElapsed()) / 1e6;
 }

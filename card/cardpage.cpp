@@ -15,17 +15,10 @@ CardPage::CardPage(const CardTexts &texts)
     // that is this one, not the window on the screen.
     const forms::DefaultInstanceStandIn<frm_Birthday> standIn(*m_window);
     m_window->deliverLoad();
-    typeCardTexts(*m_window, texts);
-    press("cmd_OK");
-    press("cmd_ViewMessage");
+    openCardPage(*m_window, texts);
 }
 
 CardPage::~CardPage() = default;
-
-void CardPage::press(const char *button) const
-{
-    m_window->findChild<QAbstractButton *>(QString::fromLatin1(button))->click();
-}
 
 QSize CardPage::size() const
 {
@@ -53,4 +46,16 @@ QList<forms::Image *> CardPage::animatedPictures() const
             animated.append(picture);
     }
     return animated;
+}
+
+void openCardPage(frm_Birthday &window, const CardTexts &texts)
+{
+    typeCardTexts(window, texts);
+    pressButton(window, "cmd_OK");
+    pressButton(window, "cmd_ViewMessage");
+}
+
+void pressButton(frm_Birthday &window, const char *button)
+{
+    window.findChild<QAbstractButton *>(QString::fromLatin1(button))->click();
 }

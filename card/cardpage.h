@@ -39,7 +39,12 @@ public:
     [[nodiscard]] QList<forms::Image *> animatedPictures() const;
 
 private:
-    void press(const char *button) const;
-
     std::unique_ptr<frm_Birthday> m_window;
 };
+
+// Types the texts that are given into the window's entry page and presses
+// its buttons on to the card page, shown or not.
+void openCardPage(frm_Birthday &window, const CardTexts &texts);
+
+// Presses one of the window's buttons by its name, as a click on it would.
+void pressButton(frm_Birthday &window, const char *button);

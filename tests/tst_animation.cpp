@@ -26,8 +26,7 @@ void AnimationTest::shouldPlayOnlyWhileShown()
     QVERIFY(!picture(window, "img_Present1")->isAnimating());
     QVERIFY(!picture(window, "img_4")->isAnimating()); // one frame: nothing to play
 
-    window.click("cmd_OK");
-    window.click("cmd_ViewMessage");
+    window.openCard();
     QVERIFY(picture(window, "img_Star")->isAnimating());
     QVERIFY(picture(window, "img_Present1")->isAnimating());
     QVERIFY(!picture(window, "img_Cake")->isAnimating());

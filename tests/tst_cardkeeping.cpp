@@ -1,7 +1,6 @@
 // Keeping the card: what is saved, copied and printed is the window's own
 // card page, and the window offers it on the card page only.
 #include "animationtimeline.h"
-#include "birthdayform.h"
 #include "cardclipboard.h"
 #include "cardfile.h"
 #include "cardfilename.h"
@@ -12,6 +11,8 @@
 #include "cardwindow.h"
 #include "gifcomposition.h"
 #include "image.h"
+#include "pixels.h"
+#include "placement.h"
 #include "savingfolder.h"
 
 #include <QApplication>
@@ -36,19 +37,6 @@
 
 namespace {
 
-// Fills in what the texts give and opens the card as a person would.
-void showCard(CardWindow &window, const CardTexts &texts)
-{
-    if (texts.recipient)
-        window.setText(QStringLiteral("txt_Receipient"), *texts.recipient);
-    if (texts.sender)
-        window.setText(QStringLiteral("txt_Sender"), *texts.sender);
-    if (texts.message)
-        window.setText(QStringLiteral("txt_Message"), *texts.message);
-    window.click(QStringLiteral("cmd_OK"));
-    window.click(QStringLiteral("cmd_ViewMessage"));
-}
-
 bool atFirstFrames(const CardWindow &window)
 {
     return window.find<forms::Image>(QStringLiteral("img_Star"))->currentFrame() == 0
@@ -62,20 +50,6 @@ QImage cardOnScreen(CardWindow &window)
     window->repaint();
     const QImage shown = window.screen();
     return atFirstFrames(window) ? shown : QImage();
-}
-
-// Mean distance between the colours of two images of the same size.
-double meanColourError(const QImage &a, const QImage &b)
-{
-    double total = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            total += std::hypot(qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q));
-        }
-    }
-    return total / (double(a.width()) * a.height());
 }
 
 // What a glance sees: a quarter of the size, so that glyphs placed a fraction
@@ -118,17 +92,6 @@ void typeFileName(QFileDialog *dialog, const QString &name)
 QRect areaOf(const CardWindow &window, const char *control)
 {
     return window.find(QString::fromLatin1(control))->geometry();
-}
-
-// Where the window description puts a control, in pixels.
-QRect describedArea(const char *control)
-{
-    for (const forms::ControlDescription &row : birthdayFormDescription().controls) {
-        if (qstrcmp(row.name, control) == 0)
-            return {row.rect.left / forms::TwipsPerPixel, row.rect.top / forms::TwipsPerPixel,
-                    row.rect.width / forms::TwipsPerPixel, row.rect.height / forms::TwipsPerPixel};
-    }
-    return {};
 }
 
 } // namespace
@@ -187,7 +150,7 @@ void CardKeepingTest::shouldSaveWhatTheWindowShows()
 {
     QFETCH(CardTexts, texts);
     CardWindow window;
-    showCard(window, texts);
+    window.openCard(texts);
     const QImage shown = cardOnScreen(window);
     QVERIFY2(!shown.isNull(), "an animation moved on before the card was grabbed");
     QCOMPARE(shown.size(), QSize(725, 565));
@@ -202,7 +165,7 @@ void CardKeepingTest::shouldSaveWhatTheWindowShows()
     const std::optional<ComposedGif> gif = composeGif(folder.filePath(QStringLiteral("card.gif")), &error);
     QVERIFY2(gif, qPrintable(error));
     QCOMPARE(gif->screens.first().size(), shown.size());
-    const double colourError = meanColourError(gif->screens.first(), shown);
+    const double colourError = pixels::colourError(gif->screens.first(), shown).mean;
     QVERIFY2(colourError < 2.0, qPrintable(QStringLiteral("mean colour error %1").arg(colourError)));
 }
 
@@ -343,8 +306,8 @@ void CardKeepingTest::shouldWritePdfWithTextAsText()
     const QImage page = QImage(folder.filePath(QStringLiteral("page.png"))).convertToFormat(QImage::Format_RGB32);
     QVERIFY(std::abs(page.width() - card.size().width()) <= 1 && std::abs(page.height() - card.size().height()) <= 1);
     for (const char *label : {"lbl_To", "lbl_Center", "lbl_From"}) {
-        const QRect area = describedArea(label);
-        const double error = meanColourError(blurred(page.copy(area)), blurred(shown.copy(area)));
+        const QRect area = placeOf(QString::fromLatin1(label));
+        const double error = pixels::colourError(blurred(page.copy(area)), blurred(shown.copy(area))).mean;
         QVERIFY2(error < 12, qPrintable(QStringLiteral("%1: mean colour error %2").arg(label).arg(error)));
     }
 }
@@ -458,7 +421,7 @@ void CardKeepingTest::shouldCopyTheCardAsPng()
 {
     CardWindow window;
     CardKeeper::attachTo(*window.window());
-    showCard(window, CardTexts{QStringLiteral("Ann & Bob"), QStringLiteral("Zoë"), QStringLiteral("\U0001F382!")});
+    window.openCard(CardTexts{QStringLiteral("Ann & Bob"), QStringLiteral("Zoë"), QStringLiteral("\U0001F382!")});
     const QImage shown = cardOnScreen(window);
     QVERIFY(!shown.isNull());
     QTest::keyClick(window.window(), Qt::Key_C, Qt::ControlModifier);
@@ -474,7 +437,7 @@ void CardKeepingTest::shouldSaveThroughTheDialogUnderAProposedName()
 {
     CardWindow window;
     CardKeeper::attachTo(*window.window());
-    showCard(window, CardTexts{QStringLiteral("AC/DC"), {}, {}});
+    window.openCard(CardTexts{QStringLiteral("AC/DC"), {}, {}});
     QTemporaryDir folder;
     QString proposed;
     whenDialogOpens<QFileDialog>([&](QFileDialog *fileDialog) {
@@ -494,7 +457,7 @@ void CardKeepingTest::shouldSayWhySavingFailedAndKeepTheCard()
 {
     CardWindow window;
     CardKeeper::attachTo(*window.window());
-    showCard(window, CardTexts{});
+    window.openCard();
     QTemporaryDir folder;
     const QString target = folder.filePath(QStringLiteral("missing/card.gif"));
     QString said;
@@ -518,7 +481,7 @@ void CardKeepingTest::shouldOpenThePrintDialog()
 {
     CardWindow window;
     CardKeeper::attachTo(*window.window());
-    showCard(window, CardTexts{});
+    window.openCard();
     bool opened = false;
     whenDialogOpens<QPrintDialog>([&](QPrintDialog *dialog) {
         opened = true;

@@ -27,8 +27,7 @@ void HardeningTest::shouldKeepMillionCharacterPastesWhole()
         QTest::keyClick(textBox, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(textBox->text().size(), pasted.size());
     }
-    window.click("cmd_OK");
-    window.click("cmd_ViewMessage");
+    window.openCard();
     window->repaint(); // the card with the whole message laid out as far as it shows
     QCOMPARE(window.find<forms::Label>("lbl_To")->caption(), "Dear " + pasted);
     QCOMPARE(window.find<forms::Label>("lbl_From")->caption(), "From " + pasted);

@@ -262,10 +262,7 @@ void LayoutTest::shouldStackCardControlsFrontToBack()
     QFETCH(bool, showsThrough);
     CardWindow window;
     const QString filler = QString("WWWW ").repeated(200);
-    window.setText("txt_Sender", filler);
-    window.setText("txt_Message", filler);
-    window.click("cmd_OK");
-    window.click("cmd_ViewMessage");
+    window.openCard({std::nullopt, filler, filler});
     QWidget *frontControl = window.find(front);
     QWidget *behindControl = window.find(behind);
     const QRect overlap = frontControl->geometry() & behindControl->geometry();

@@ -108,13 +108,7 @@ void ScreenFlowTest::shouldComposeCardCaptionsFromTypedTexts()
     QFETCH(QStringList, typed);
     QFETCH(QStringList, captions);
     CardWindow window;
-    if (!typed.isEmpty()) {
-        window.setText("txt_Receipient", typed[0]);
-        window.setText("txt_Sender", typed[1]);
-        window.setText("txt_Message", typed[2]);
-    }
-    window.click("cmd_OK");
-    window.click("cmd_ViewMessage");
+    window.openCard(typed.isEmpty() ? CardTexts{} : CardTexts{typed[0], typed[1], typed[2]});
 
     QCOMPARE(captionOf(window, "lbl_To"), captions[0]);
     QCOMPARE(captionOf(window, "lbl_From"), captions[1]);

@@ -177,10 +177,7 @@ void ScriptsTest::shouldShowEveryScriptInRealShapedGlyphs()
     QFETCH(QString, text);
     QFETCH(bool, shaped);
     CardWindow window;
-    for (const char *box : TextBoxes)
-        window.setText(box, text);
-    window.click("cmd_OK");
-    window.click("cmd_ViewMessage");
+    window.openCard({text, text, text});
 
     QList<QWidget *> controls;
     for (const char *name : TextBoxes)
@@ -235,9 +232,7 @@ void ScriptsTest::shouldKeepCardNamesInSerifFaces()
 {
     QFETCH(QString, name);
     CardWindow window;
-    window.setText("txt_Receipient", name);
-    window.click("cmd_OK");
-    window.click("cmd_ViewMessage");
+    window.openCard({name, std::nullopt, std::nullopt});
     const auto *label = window.find<forms::Label>("lbl_To");
     QTextLayout layout(label->caption(), label->font());
     layOutOnOneLine(layout);

@@ -11,6 +11,9 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
+# The name a screen reader gives the one button left after the curtain.
+INVITATION = "Click here to view Birthday Card now !"
+
 
 class TestFailure(Exception):
     pass

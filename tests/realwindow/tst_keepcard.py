@@ -16,10 +16,9 @@ import sys
 import tempfile
 
 import screens
-from screenreader import Atspi, Program, TestFailure, check, wait_until
+from screenreader import INVITATION, Atspi, Program, TestFailure, check, wait_until
 
 TEXTS = ["--to", "Ann & Bob", "--from", "Zoë", "--message", "Many happy returns!"]
-INVITATION = "Click here to view Birthday Card now !"
 
 
 def whole_pdf(path):

@@ -16,13 +16,12 @@ import tempfile
 import time
 
 import screens
-from screenreader import Atspi, Program, TestFailure, check, text_of, wait_until
+from screenreader import INVITATION, Atspi, Program, TestFailure, check, text_of, wait_until
 from screens import BLACK, CYAN, LIGHT_GREEN, LIGHT_GREY, LIGHT_YELLOW, MAGENTA, ORANGE, RED
 
 INNER_SIZE = (725, 565)
 PROMPTS = {"recipient": "Name of Receipient :", "sender": "Name of Sender :",
            "message": "Enter text which you want appeared on the card :"}
-INVITATION = "Click here to view Birthday Card now !"
 SPECIAL_MESSAGE = "Happy Birthday!!  Hope you have a great year and more to come before you..."
 
 # What a screen reader finds showing on each page (role, name).

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "application.h"
+#include "cardtexts.h"
 #include "frm_birthday.h"
 
 #include <QAbstractButton>
@@ -54,6 +55,15 @@ public:
     void clickAt(QPoint position) const { QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, position); }
 
     void setText(const QString &textBox, const QString &text) const { find<QLineEdit>(textBox)->setText(text); }
+
+    // Fills in what the texts give and clicks through the curtain and the
+    // invitation to the card page, as a person would.
+    void openCard(const CardTexts &texts = {}) const
+    {
+        typeCardTexts(*m_window, texts);
+        click(QStringLiteral("cmd_OK"));
+        click(QStringLiteral("cmd_ViewMessage"));
+    }
 
     // What the screen shows of the window right now, not a fresh repaint.
     [[nodiscard]] QImage screen() const
