@@ -1,7 +1,7 @@
 #include "commandline.h"
 
 #include "cardfile.h"
-#include "cardformat.h"
+#include "printable.h"
 #include "toolkitoptions.h"
 
 #include <QStringList>
@@ -82,8 +82,10 @@ public:
     {
         for (m_at = 1; m_at < m_argc && m_line.request != CommandLine::Request::Mistake; ++m_at)
             readWord(QString::fromLocal8Bit(m_argv[m_at]));
-        if (m_line.request == CommandLine::Request::SaveCard && !cardFormatOf(m_line.saveFile))
-            mistake(QStringLiteral("tallowin: ") + unknownFormatReason(m_line.saveFile));
+        if (m_line.request == CommandLine::Request::SaveCard) {
+            if (const std::optional<QString> wrongName = whyNotACardFileName(m_line.saveFile))
+                mistake(QStringLiteral("tallowin: ") + *wrongName);
+        }
         return m_line;
     }
 
@@ -96,8 +98,8 @@ private:
         if (const ToolkitOption *toolkit = toolkitOption(name))
             return readToolkit(*toolkit, value.has_value());
         if (word.startsWith(u'-') && word.size() > 1)
-            return mistake(seeHelp(QStringLiteral("unknown option '%1'").arg(name)));
-        mistake(seeHelp(QStringLiteral("unexpected argument '%1'").arg(word)));
+            return mistake(seeHelp(QStringLiteral("unknown option '%1'").arg(forms::printable(name))));
+        mistake(seeHelp(QStringLiteral("unexpected argument '%1'").arg(forms::printable(word))));
     }
 
     void readOwn(const OwnOption &own, std::optional<QString> value)

@@ -7,23 +7,31 @@
 #include "commandline.h"
 #include "frm_birthday.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
 constexpr int usageStatus = 2;
 constexpr int failureStatus = 1;
 
-int answer(const QString &text)
-{
-    std::fputs(qPrintable(text + u'\n'), stdout);
-    return 0;
-}
-
 int complain(const QString &line, int status)
 {
     std::fprintf(stderr, "%s\n", qPrintable(line));
     return status;
+}
+
+// Help that never reached its reader (a full disk, a closed pipe) is a failure.
+int answer(const QString &text)
+{
+    const QByteArray bytes = (text + u'\n').toLocal8Bit();
+    if (std::fwrite(bytes.constData(), 1, bytes.size(), stdout) != std::size_t(bytes.size())
+        || std::fflush(stdout) != 0)
+        return complain(QStringLiteral("tallowin: cannot write to standard output: %1")
+                            .arg(QString::fromLocal8Bit(std::strerror(errno))),
+                        failureStatus);
+    return 0;
 }
 
 // The program's name and the toolkit's options, as QApplication takes them;
@@ -68,6 +76,7 @@ int openWindow(char *programName, const CommandLine &line)
 
 int runProgram(int argc, char *argv[])
 {
+    forms::hideToolkitMessages();
     const CommandLine line = readCommandLine(argc, argv);
     switch (line.request) {
     case CommandLine::Request::Help:

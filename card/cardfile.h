@@ -7,10 +7,11 @@
 
 class CardPage;
 
-// Writes the card in the format its file name's extension names, through a
-// temporary file beside it that takes the name only once it is complete.
-// Returns, in one line for the user, why the card could not be saved.
+// Writes the card in the format its file name's extension names. The file
+// takes its name only once it is complete (see writeWhole()). Returns, in
+// one line for the user, why the card could not be saved.
 [[nodiscard]] std::optional<QString> saveCard(CardPage &card, const QString &fileName);
 
-// The same reason for a file name whose extension names no format.
-[[nodiscard]] QString unknownFormatReason(const QString &fileName);
+// The same line for a file name that names no card format (an unknown
+// extension, or an extension alone): nothing when the name will do.
+[[nodiscard]] std::optional<QString> whyNotACardFileName(const QString &fileName);

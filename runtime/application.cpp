@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include <QIcon>
+#include <QLoggingCategory>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -48,6 +49,11 @@ void describeApplication()
     QApplication::setApplicationVersion(QStringLiteral(TALLOWIN_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("tallowin"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/forms/icon.ico")));
+}
+
+void hideToolkitMessages()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("*=false"));
 }
 
 } // namespace forms

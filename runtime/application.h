@@ -25,6 +25,11 @@ void runHandler(const std::function<void()> &handler);
 [[nodiscard]] bool errorReported();
 void describeApplication();
 
+// The program says what went wrong in one line of its own; the toolkit's
+// messages stay hidden unless QT_LOGGING_RULES asks for them (for example
+// QT_LOGGING_RULES='*=true').
+void hideToolkitMessages();
+
 // Builds the class's default instance, delivers Load, lets the caller
 // prepare the window, shows it and runs events until the user closes it.
 // Returns the program's exit status.

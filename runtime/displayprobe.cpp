@@ -1,6 +1,10 @@
 #include "displayprobe.h"
 
+#include "platformplugins.h"
+#include "printable.h"
+
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -16,7 +20,8 @@ namespace forms {
 
 namespace {
 
-void quietly(const char *, va_list) { }
+void quietly(const char *, va_list)
+{ }
 
 bool waylandAnswers()
 {
@@ -58,21 +63,38 @@ bool noDisplay(const QStringList &tried)
 QString waylandTried()
 {
     const QString name = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? QStringLiteral("wayland-0")
-                                                                         : qEnvironmentVariable("WAYLAND_DISPLAY");
-    return QStringLiteral("the Wayland display \"%1\" does not answer").arg(name);
+                                                                        : qEnvironmentVariable("WAYLAND_DISPLAY");
+    return QStringLiteral("the Wayland display \"%1\" does not answer").arg(printable(name));
 }
 
 QString xTried(const QByteArray &displayName)
 {
     if (displayName.isEmpty())
         return QStringLiteral("no X display is named (DISPLAY is not set)");
-    return QStringLiteral("the X display \"%1\" does not answer").arg(QString::fromLocal8Bit(displayName));
+    return QStringLiteral("the X display \"%1\" does not answer").arg(printable(QString::fromLocal8Bit(displayName)));
+}
+
+// The toolkit aborts with a page of errors when it has no plugin for any of
+// the platforms chosen ("wayland;xcb" tries both; options follow a colon).
+bool platformInstalled(const QByteArray &platform, const QByteArray &pluginFolder)
+{
+    const QStringList installed = installedPlatforms(QFile::decodeName(pluginFolder));
+    for (const QByteArray &choice : platform.split(';')) {
+        if (installed.contains(QString::fromLocal8Bit(choice.split(':').constFirst()).toLower()))
+            return true;
+    }
+    std::fprintf(stderr, "tallowin: no window system named \"%s\" is installed; the installed ones are: %s\n",
+                 qPrintable(printable(QString::fromLocal8Bit(platform))),
+                 qPrintable(installed.join(QStringLiteral(", "))));
+    return false;
 }
 
 // The user's own choice of platform: only the two window systems can be
 // asked beforehand; any other platform is the toolkit's to open.
-bool chosenPlatformAnswers(const QByteArray &platform, const QByteArray &xDisplay)
+bool chosenPlatformAnswers(const QByteArray &platform, const QByteArray &xDisplay, const QByteArray &pluginFolder)
 {
+    if (!platformInstalled(platform, pluginFolder))
+        return false;
     if (platform == "wayland" && !waylandAnswers())
         return noDisplay({waylandTried()});
     if (platform == "xcb" && !xAnswers(xDisplay))
@@ -86,7 +108,8 @@ bool chooseDisplay(int argc, char *argv[])
 {
     const QByteArray xDisplay = chosen(argc, argv, "display", "DISPLAY");
     if (const QByteArray platform = chosen(argc, argv, "platform", "QT_QPA_PLATFORM"); !platform.isEmpty())
-        return chosenPlatformAnswers(platform, xDisplay);
+        return chosenPlatformAnswers(platform, xDisplay,
+                                     chosen(argc, argv, "platformpluginpath", "QT_QPA_PLATFORM_PLUGIN_PATH"));
     // A socket handed over by the compositor serves one connection only.
     if (!qEnvironmentVariableIsEmpty("WAYLAND_SOCKET"))
         return true;
