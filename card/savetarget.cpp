@@ -73,10 +73,15 @@ QString notAFile(const QByteArray &path, mode_t mode, bool reachedByLink)
     return QStringLiteral("it is %1, not a regular file").arg(kind);
 }
 
-// No write permission for anyone, or none for this user.
-bool readOnly(const QByteArray &path, mode_t mode)
+// A file without write permission for anyone is refused to root as well.
+std::optional<QString> whyNotWritable(const QByteArray &path, mode_t mode)
 {
-    return (mode & 0222) == 0 || access(path.constData(), W_OK) != 0;
+    const QString readOnly = QStringLiteral("the file is read-only");
+    if ((mode & 0222) == 0)
+        return readOnly;
+    if (access(path.constData(), W_OK) == 0)
+        return std::nullopt;
+    return errno == EACCES ? readOnly : systemReason(errno, folderOf(path));
 }
 
 } // namespace
@@ -115,8 +120,8 @@ std::variant<SaveTarget, QString> findSaveTarget(const QString &fileName)
             return QStringLiteral("a folder of that name is in the way");
         if (!S_ISREG(status.st_mode))
             return notAFile(path, status.st_mode, links > 0);
-        if (readOnly(path, status.st_mode))
-            return QStringLiteral("the file is read-only");
+        if (const std::optional<QString> reason = whyNotWritable(path, status.st_mode))
+            return *reason;
         return SaveTarget{path, status.st_mode & 0777};
     }
     return systemReason(ELOOP, {});

@@ -111,8 +111,6 @@ private Q_SLOTS:
     void shouldWritePdfWithTextAsText_data();
     void shouldWritePdfWithTextAsText();
     void shouldPrintCentredAndAsLargeAsFits();
-    void shouldNeverLeaveAHalfWrittenFile_data();
-    void shouldNeverLeaveAHalfWrittenFile();
     void shouldOfferKeepingOnTheCardPageOnly_data();
     void shouldOfferKeepingOnTheCardPageOnly();
     void shouldCopyTheCardAsPng();
@@ -342,40 +340,6 @@ void CardKeepingTest::shouldPrintCentredAndAsLargeAsFits()
     QVERIFY(std::abs((page.width() - 1 - card.right()) - card.left()) <= 2);
     QVERIFY(std::abs((page.height() - 1 - card.bottom()) - card.top()) <= 2);
     QVERIFY(std::abs(card.width() * 565.0 / 725.0 - card.height()) <= 2);
-}
-
-void CardKeepingTest::shouldNeverLeaveAHalfWrittenFile_data()
-{
-    QTest::addColumn<QString>("target"); // within the temporary folder, or absolute
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("folder missing") << "missing/card.png"
-                                    << "the folder .*missing does not exist";
-    QTest::newRow("folder in the way") << "taken.png"
-                                       << "a folder of that name is in the way";
-    QTest::newRow("a file where the folder should be") << "plain/card.gif"
-                                                       << "plain is not a folder";
-    QTest::newRow("folder not writable") << "/proc/card.pdf"
-                                         << "the folder /proc cannot be written to";
-    QTest::newRow("unknown extension") << "card.jpg"
-                                       << "\\.gif \\(animated\\), \\.png \\(still\\) or \\.pdf";
-}
-
-void CardKeepingTest::shouldNeverLeaveAHalfWrittenFile()
-{
-    QFETCH(QString, target);
-    QFETCH(QString, reason);
-    const SavingFolder folder;
-    QVERIFY(folder.ready());
-    const QStringList before = folder.entries();
-
-    const QString file = QDir(folder.path()).filePath(target);
-    CardPage card(CardTexts{});
-    const std::optional<QString> problem = saveCard(card, file);
-    QVERIFY(problem);
-    QVERIFY2(problem->startsWith(QStringLiteral("cannot save ") + file + QStringLiteral(": ")), qPrintable(*problem));
-    QVERIFY2(problem->contains(QRegularExpression(reason)), qPrintable(*problem));
-    QCOMPARE(folder.entries(), before);
-    QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/card.pdf")));
 }
 
 void CardKeepingTest::shouldOfferKeepingOnTheCardPageOnly_data()

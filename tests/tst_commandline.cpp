@@ -5,11 +5,18 @@
 #include "savingfolder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <functional>
 
 namespace {
 
@@ -20,21 +27,37 @@ struct Run
     QString err;
 };
 
-// Runs the program with no display to open, in the folder given.
-Run runProgram(const QStringList &arguments, const QString &folder = QDir::tempPath())
+// The program with no display to open, in the folder given; `prepare` may
+// change its environment or its standard streams before it starts.
+void startProgram(QProcess &process, const QStringList &arguments, const QString &folder,
+                  const std::function<void(QProcess &, QProcessEnvironment &)> &prepare = {})
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
+    if (prepare)
+        prepare(process, environment);
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
     process.start(QStringLiteral(TALLOWIN_PATH), arguments);
+}
+
+Run runProgram(const QStringList &arguments, const QString &folder = QDir::tempPath(),
+               const std::function<void(QProcess &, QProcessEnvironment &)> &prepare = {})
+{
+    QProcess process;
+    startProgram(process, arguments, folder, prepare);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return {};
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList textArguments(const CardTexts &texts)
@@ -64,6 +87,13 @@ private Q_SLOTS:
     void shouldSaveInEveryFormatAndPassToolkitOptions();
     void shouldRefuseInOneLineAndLeaveNothingBehind_data();
     void shouldRefuseInOneLineAndLeaveNothingBehind();
+    void shouldSpeakOnlyForItselfWhateverTheSession_data();
+    void shouldSpeakOnlyForItselfWhateverTheSession();
+    void shouldFailWhenItsAnswerCannotBeWritten_data();
+    void shouldFailWhenItsAnswerCannotBeWritten();
+    void shouldLeaveTheOldCardOrTheNewOneWhenStopped_data();
+    void shouldLeaveTheOldCardOrTheNewOneWhenStopped();
+    void shouldLeaveOneWholeCardWhenManySaveAtOnce();
 };
 
 void CommandLineTest::shouldAnswerWithoutADisplay_data()
@@ -180,6 +210,24 @@ void CommandLineTest::shouldRefuseInOneLineAndLeaveNothingBehind_data()
     QTest::newRow("folder not writable") << QStringList{
         "--save",
         "/proc/card.png"} << 1 << "tallowin: cannot save /proc/card.png: the folder /proc cannot be written to";
+    QTest::newRow("an extension alone")
+        << QStringList{"--save", ".gif"} << 2 << "tallowin: cannot save \\.gif: the file needs a name before its extension";
+    QTest::newRow("a line break and an escape sequence in the file name")
+        << QStringList{"--save", "missing\r\n\x1b[2J/card.png"} << 1
+        << "tallowin: cannot save missing\\\\r\\\\n\\\\x1b\\[2J/card.png: the folder .*/missing\\\\r\\\\n\\\\x1b\\[2J "
+           "does not exist";
+    QTest::newRow("an escape sequence in an unknown option")
+        << QStringList{"--\x1b]0;owned\a"} << 2 << "tallowin: unknown option '--\\\\x1b\\]0;owned\\\\x07'" + seeHelp;
+    QTest::newRow("a link to a device") << QStringList{"--save", "full.gif"} << 1
+                                        << "tallowin: cannot save full.gif: the link leads to /dev/full, a device, "
+                                           "not to a regular file";
+    QTest::newRow("a named pipe") << QStringList{"--save", "pipe.png"} << 1
+                                  << "tallowin: cannot save pipe.png: it is a named pipe, not a regular file";
+    QTest::newRow("a read-only file") << QStringList{"--save", "readonly.gif"} << 1
+                                      << "tallowin: cannot save readonly.gif: the file is read-only";
+    QTest::newRow("a window system that is not installed")
+        << QStringList{"-platform", "nosuch"} << 1
+        << "tallowin: no window system named \"nosuch\" is installed; the installed ones are: .*offscreen.*, xcb";
 }
 
 void CommandLineTest::shouldRefuseInOneLineAndLeaveNothingBehind()
@@ -198,6 +246,125 @@ void CommandLineTest::shouldRefuseInOneLineAndLeaveNothingBehind()
              qPrintable(run.err));
     QCOMPARE(folder.entries(), before);
     QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/card.png")));
+}
+
+void CommandLineTest::shouldSpeakOnlyForItselfWhateverTheSession_data()
+{
+    QTest::addColumn<QString>("runtimeFolder"); // XDG_RUNTIME_DIR; "-": not set
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("line"); // all that stderr holds
+    const QString failed = QStringLiteral("tallowin: cannot save missing/card.png: the folder .*/missing does not exist\\n");
+    QTest::newRow("no session, saved") << "-" << "card.png" << "";
+    QTest::newRow("no session, failed") << "-" << "missing/card.png" << failed;
+    QTest::newRow("a runtime folder that is not there, saved") << "/nonexistent/run" << "card.png" << "";
+    QTest::newRow("a runtime folder that is not there, failed") << "/nonexistent/run" << "missing/card.png" << failed;
+}
+
+// cron, su and ssh without a login session have no XDG_RUNTIME_DIR.
+void CommandLineTest::shouldSpeakOnlyForItselfWhateverTheSession()
+{
+    QFETCH(QString, runtimeFolder);
+    QFETCH(QString, file);
+    QFETCH(QString, line);
+    const QTemporaryDir folder;
+    const Run run = runProgram({QStringLiteral("--save"), file}, folder.path(),
+                               [&runtimeFolder](QProcess &, QProcessEnvironment &environment) {
+                                   if (runtimeFolder == u'-')
+                                       environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+                                   else
+                                       environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
+                               });
+    QCOMPARE(run.status, line.isEmpty() ? 0 : 1);
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(line)).match(run.err).hasMatch(),
+             qPrintable(run.err));
+}
+
+void CommandLineTest::shouldFailWhenItsAnswerCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("closed"); // standard output closed, or else a full disk
+    QTest::newRow("help to a full disk") << "--help" << false;
+    QTest::newRow("the version to a full disk") << "--version" << false;
+    QTest::newRow("help to a closed output") << "--help" << true;
+    QTest::newRow("the version to a closed output") << "--version" << true;
+}
+
+void CommandLineTest::shouldFailWhenItsAnswerCannotBeWritten()
+{
+    QFETCH(QString, option);
+    QFETCH(bool, closed);
+    const Run run = runProgram({option}, QDir::tempPath(), [closed](QProcess &process, QProcessEnvironment &) {
+        if (closed)
+            process.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
+        else
+            process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    });
+    QCOMPARE(run.status, 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^tallowin: cannot write to standard output: [^\\n]+\\n$")).match(run.err).hasMatch(),
+             qPrintable(run.err));
+}
+
+void CommandLineTest::shouldLeaveTheOldCardOrTheNewOneWhenStopped_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+    QTest::newRow("SIGKILL") << int(SIGKILL);
+}
+
+// Stopped at moments spread over a whole save, the program leaves the
+// folder with the old card or the complete new one, and nothing else.
+void CommandLineTest::shouldLeaveTheOldCardOrTheNewOneWhenStopped()
+{
+    QFETCH(int, signal);
+    constexpr int moments = 12;
+    const QTemporaryDir folder;
+    const QString card = folder.filePath(QStringLiteral("card.gif"));
+    const QStringList arguments{QStringLiteral("--save"), QStringLiteral("card.gif")};
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(runProgram(arguments, folder.path()).status, 0);
+    const qint64 wholeSave = clock.elapsed();
+    const QByteArray newCard = contentsOf(card);
+
+    for (int moment = 0; moment <= moments; ++moment) {
+        const QByteArray oldCard = "the old card";
+        QFile old(card);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write(oldCard) == oldCard.size());
+        old.close();
+        QProcess process;
+        startProgram(process, arguments, folder.path());
+        QVERIFY(process.waitForStarted());
+        QTest::qSleep(int(wholeSave * moment / moments));
+        ::kill(pid_t(process.processId()), signal);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(folderEntries(folder.path()), QStringList{"card.gif"});
+        const QByteArray left = contentsOf(card);
+        QVERIFY2(left == oldCard || left == newCard, qPrintable(QStringLiteral("%1 bytes left").arg(left.size())));
+    }
+}
+
+void CommandLineTest::shouldLeaveOneWholeCardWhenManySaveAtOnce()
+{
+    constexpr int writers = 8;
+    const QTemporaryDir folder;
+    const QString card = folder.filePath(QStringLiteral("card.gif"));
+    const QStringList arguments{QStringLiteral("--save"), QStringLiteral("card.gif")};
+    QCOMPARE(runProgram(arguments, folder.path()).status, 0);
+    const QByteArray newCard = contentsOf(card);
+    QVERIFY(QFile::remove(card));
+
+    std::array<QProcess, writers> processes;
+    for (QProcess &process : processes)
+        startProgram(process, arguments, folder.path());
+    for (QProcess &process : processes) {
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(process.readAllStandardError(), QByteArray());
+    }
+    QCOMPARE(folderEntries(folder.path()), QStringList{"card.gif"});
+    QVERIFY(contentsOf(card) == newCard);
 }
 
 QTEST_MAIN(CommandLineTest)
