@@ -228,6 +228,8 @@ QString helpText()
                           "The toolkit's options, with one dash or two:\n"
                           "%2\n"
                           "\n"
+                          "The toolkit's own messages are hidden; QT_LOGGING_RULES='*=true' shows them.\n"
+                          "\n"
                           "Exit status: 0 when all went well, 1 when the card could not be saved or no\n"
                           "window could be opened, 2 when the command line is wrong.\n")
         .arg(ownOptionsHelp(), toolkitOptionsHelp());

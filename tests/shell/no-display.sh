@@ -20,6 +20,9 @@ cases=(
     "-platform wayland over an X display||:97||-platform wayland|Wayland display \"wayland-0\" does not answer; start"
     "--platform=wayland over an X display||:97||--platform=wayland|Wayland display \"wayland-0\" does not answer; start"
     "-display names a display not running||||-display :96|:96"
+    "a window system not installed|||nosuch||no window system named \"nosuch\" is installed; the installed ones are: .*wayland.*xcb$"
+    "-platform names one not installed, X display set||:97||-platform nosuch|no window system named \"nosuch\" is installed"
+    "a display name with an escape sequence|$(printf 'bad\033[2J')||||Wayland display \"bad\\\\x1b\\[2J\" does not answer"
 )
 for row in "${cases[@]}"; do
     IFS='|' read -r name wayland display platform arguments expected <<<"$row"
@@ -40,7 +43,7 @@ done
 # The Wayland display fails, the X display answers: the window opens on X11.
 fallback=$(bash "$(dirname "$0")/../realwindow/with-xvfb.sh" bash -c '
     WAYLAND_DISPLAY=no-such-socket XDG_RUNTIME_DIR='"$runtime"' "$0" & pid=$!
-    xdotool search --sync --onlyvisible --name "^Birthday$" >/dev/null
+    timeout 60 xdotool search --sync --onlyvisible --name "^Birthday$" >/dev/null
     wmctrl -c Birthday
     wait "$pid"
     echo "exit status $?"' "$program" 2>&1)
