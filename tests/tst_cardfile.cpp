@@ -23,12 +23,6 @@ bool runningAsRoot()
     return geteuid() == 0;
 }
 
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool writeFile(const QString &path, const QByteArray &contents)
 {
     QFile file(path);
@@ -38,7 +32,8 @@ bool writeFile(const QString &path, const QByteArray &contents)
 mode_t permissionsOf(const QString &path)
 {
     struct stat status
-    { };
+    {
+    };
     return stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
 }
 
@@ -97,8 +92,9 @@ void CardFileTest::shouldNeverLeaveAHalfWrittenFile_data()
                                   << "it is a named pipe, not a regular file";
     QTest::newRow("a socket") << "socket.gif"
                               << "it is a socket, not a regular file";
-    QTest::newRow("a link into a folder that is gone") << "dangling.png"
-                                                       << "the link leads into the folder .*/gone, which does not exist";
+    QTest::newRow("a link into a folder that is gone")
+        << "dangling.png"
+        << "the link leads into the folder .*/gone, which does not exist";
     QTest::newRow("a read-only file") << "readonly.gif"
                                       << "the file is read-only";
     QTest::newRow("a name longer than the file system takes") << QString(252, u'n') + ".png"
@@ -131,7 +127,7 @@ void CardFileTest::shouldNeverLeaveAHalfWrittenFile()
 void CardFileTest::shouldReplaceARegularFileAndKeepItsPermissions_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("permissions");     // of the file that is there before; 0: none is
+    QTest::addColumn<int>("permissions");      // of the file that is there before; 0: none is
     QTest::addColumn<bool>("linkedElsewhere"); // the name is the user's own link to that file in another folder
     QTest::addColumn<bool>("sharedFolder");    // the folder is world-writable and sticky, as /tmp
     QTest::newRow("a new file") << "card.png" << 0 << false << false;
@@ -217,9 +213,10 @@ void CardFileTest::shouldNotFollowAnotherUsersLinkInASharedFolder()
     QVERIFY(lchown(QFile::encodeName(link).constData(), someoneElse, someoneElse) == 0);
 
     const std::optional<QString> problem = saveCard(m_card, link);
-    QCOMPARE(problem, QStringLiteral("cannot save %1: %1 is a link that another user put in a folder open to all, "
-                                     "and it is not followed")
-                          .arg(link));
+    QCOMPARE(problem,
+             QStringLiteral("cannot save %1: %1 is a link that another user put in a folder open to all, "
+                            "and it is not followed")
+                 .arg(link));
     QCOMPARE(contentsOf(secret), QByteArray("root's own"));
     QVERIFY(QFileInfo(link).isSymLink());
 }

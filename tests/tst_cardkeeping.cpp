@@ -423,7 +423,8 @@ void CardKeepingTest::shouldSayWhySavingFailedAndKeepTheCard()
     CardKeeper::attachTo(*window.window());
     window.openCard();
     QTemporaryDir folder;
-    const QString target = folder.filePath(QStringLiteral("missing/card.gif"));
+    // The name arrives with a line break, which the message shows escaped.
+    const QString target = folder.filePath(QStringLiteral("missing\nfolder/card.gif"));
     QString said;
     whenDialogOpens<QMessageBox>([&](QMessageBox *message) {
         said = message->text();
@@ -435,8 +436,11 @@ void CardKeepingTest::shouldSayWhySavingFailedAndKeepTheCard()
     });
     QTest::keyClick(window.window(), Qt::Key_S, Qt::ControlModifier);
     QTRY_VERIFY(!said.isEmpty());
-    QVERIFY2(said.startsWith(QStringLiteral("Cannot save ") + target), qPrintable(said));
+    QVERIFY2(
+        said.startsWith(QStringLiteral("Cannot save ") + folder.filePath(QStringLiteral("missing\\nfolder/card.gif"))),
+        qPrintable(said));
     QVERIFY2(said.contains(QStringLiteral("does not exist")), qPrintable(said));
+    QVERIFY2(!said.contains(u'\n'), qPrintable(said));
     QVERIFY(window.find(QStringLiteral("cmd_SendNow"))->isVisible());
     QCOMPARE(folderEntries(folder.path()), QStringList());
 }

@@ -54,12 +54,6 @@ Run runProgram(const QStringList &arguments, const QString &folder = QDir::tempP
             QString::fromUtf8(process.readAllStandardError())};
 }
 
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QStringList textArguments(const CardTexts &texts)
 {
     QStringList arguments;
@@ -210,8 +204,8 @@ void CommandLineTest::shouldRefuseInOneLineAndLeaveNothingBehind_data()
     QTest::newRow("folder not writable") << QStringList{
         "--save",
         "/proc/card.png"} << 1 << "tallowin: cannot save /proc/card.png: the folder /proc cannot be written to";
-    QTest::newRow("an extension alone")
-        << QStringList{"--save", ".gif"} << 2 << "tallowin: cannot save \\.gif: the file needs a name before its extension";
+    QTest::newRow("an extension alone") << QStringList{"--save", ".gif"} << 2
+                                        << "tallowin: cannot save \\.gif: the file needs a name before its extension";
     QTest::newRow("a line break and an escape sequence in the file name")
         << QStringList{"--save", "missing\r\n\x1b[2J/card.png"} << 1
         << "tallowin: cannot save missing\\\\r\\\\n\\\\x1b\\[2J/card.png: the folder .*/missing\\\\r\\\\n\\\\x1b\\[2J "
@@ -253,11 +247,18 @@ void CommandLineTest::shouldSpeakOnlyForItselfWhateverTheSession_data()
     QTest::addColumn<QString>("runtimeFolder"); // XDG_RUNTIME_DIR; "-": not set
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("line"); // all that stderr holds
-    const QString failed = QStringLiteral("tallowin: cannot save missing/card.png: the folder .*/missing does not exist\\n");
-    QTest::newRow("no session, saved") << "-" << "card.png" << "";
-    QTest::newRow("no session, failed") << "-" << "missing/card.png" << failed;
-    QTest::newRow("a runtime folder that is not there, saved") << "/nonexistent/run" << "card.png" << "";
-    QTest::newRow("a runtime folder that is not there, failed") << "/nonexistent/run" << "missing/card.png" << failed;
+    const QString failed =
+        QStringLiteral("tallowin: cannot save missing/card.png: the folder .*/missing does not exist\\n");
+    QTest::newRow("no session, saved") << "-"
+                                       << "card.png"
+                                       << "";
+    QTest::newRow("no session, failed") << "-"
+                                        << "missing/card.png" << failed;
+    QTest::newRow("a runtime folder that is not there, saved") << "/nonexistent/run"
+                                                               << "card.png"
+                                                               << "";
+    QTest::newRow("a runtime folder that is not there, failed") << "/nonexistent/run"
+                                                                << "missing/card.png" << failed;
 }
 
 // cron, su and ssh without a login session have no XDG_RUNTIME_DIR.
@@ -300,7 +301,9 @@ void CommandLineTest::shouldFailWhenItsAnswerCannotBeWritten()
             process.setStandardOutputFile(QStringLiteral("/dev/full"));
     });
     QCOMPARE(run.status, 1);
-    QVERIFY2(QRegularExpression(QStringLiteral("^tallowin: cannot write to standard output: [^\\n]+\\n$")).match(run.err).hasMatch(),
+    QVERIFY2(QRegularExpression(QStringLiteral("^tallowin: cannot write to standard output: [^\\n]+\\n$"))
+                 .match(run.err)
+                 .hasMatch(),
              qPrintable(run.err));
 }
 

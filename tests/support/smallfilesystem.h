@@ -29,10 +29,7 @@ public:
     [[nodiscard]] QString filePath(const QString &name) const { return m_folder.filePath(name); }
 
     // From now on nothing can be written to it.
-    bool makeReadOnly()
-    {
-        return mount(nullptr, local().constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    }
+    bool makeReadOnly() { return mount(nullptr, local().constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
 
 private:
     [[nodiscard]] QByteArray local() const { return QFile::encodeName(m_folder.path()); }
