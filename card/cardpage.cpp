@@ -16,6 +16,9 @@ CardPage::CardPage(const CardTexts &texts)
     const forms::DefaultInstanceStandIn<frm_Birthday> standIn(*m_window);
     m_window->deliverLoad();
     openCardPage(*m_window, texts);
+    // The recipient's card has no button that would do nothing for them;
+    // its place shows the card's black.
+    m_window->findChild<QWidget *>(QStringLiteral("cmd_SendNow"))->hide();
 }
 
 CardPage::~CardPage() = default;

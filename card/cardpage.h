@@ -16,7 +16,7 @@ class Image;
 // The card page of a window of its own, never shown: built from the same
 // description as the program's window, given the texts and taken to the card
 // page by its own handlers, so that whatever keeps the card shows what the
-// window shows.
+// window shows, all but the "Send it now" button.
 class CardPage
 {
 public:

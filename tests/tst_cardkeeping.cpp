@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -50,6 +51,14 @@ QImage cardOnScreen(CardWindow &window)
     window->repaint();
     const QImage shown = window.screen();
     return atFirstFrames(window) ? shown : QImage();
+}
+
+// The card as it is kept: the window's card page with black where the
+// button that sends it stands.
+QImage keptCard(QImage shown)
+{
+    QPainter(&shown).fillRect(placeOf(QStringLiteral("cmd_SendNow")), Qt::black);
+    return shown;
 }
 
 // What a glance sees: a quarter of the size, so that glyphs placed a fraction
@@ -157,13 +166,16 @@ void CardKeepingTest::shouldSaveWhatTheWindowShows()
     CardPage card(texts);
     QCOMPARE(saveCard(card, folder.filePath(QStringLiteral("card.png"))), std::nullopt);
     QCOMPARE(saveCard(card, folder.filePath(QStringLiteral("card.gif"))), std::nullopt);
-    QCOMPARE(QImage(folder.filePath(QStringLiteral("card.png"))).convertToFormat(QImage::Format_RGB32), shown);
+    QCOMPARE(QImage(folder.filePath(QStringLiteral("card.png"))).convertToFormat(QImage::Format_RGB32),
+             keptCard(shown));
 
     QString error;
     const std::optional<ComposedGif> gif = composeGif(folder.filePath(QStringLiteral("card.gif")), &error);
     QVERIFY2(gif, qPrintable(error));
     QCOMPARE(gif->screens.first().size(), shown.size());
-    const double colourError = pixels::colourError(gif->screens.first(), shown).mean;
+    const QRect button = placeOf(QStringLiteral("cmd_SendNow"));
+    QCOMPARE(pixels::count(gif->screens.first(), button, qRgb(0, 0, 0)), button.width() * button.height());
+    const double colourError = pixels::colourError(gif->screens.first(), keptCard(shown)).mean;
     QVERIFY2(colourError < 2.0, qPrintable(QStringLiteral("mean colour error %1").arg(colourError)));
 }
 
@@ -293,7 +305,7 @@ void CardKeepingTest::shouldWritePdfWithTextAsText()
     const QString text = output(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}).simplified();
     for (const QString &expected : searchable)
         QVERIFY2(text.contains(expected), qPrintable(text));
-    QVERIFY(text.contains(QStringLiteral("Send it now")));
+    QVERIFY2(!text.contains(QStringLiteral("Send it now")), qPrintable(text));
     QVERIFY(output(QStringLiteral("pdfinfo"), {file}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
     const QStringList images = output(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file}).split(u'\n');
     QVERIFY2(images.size() - 3 >= 6, qPrintable(images.join(u'\n'))); // two heading lines and a last empty one
@@ -322,7 +334,9 @@ void CardKeepingTest::shouldPrintCentredAndAsLargeAsFits()
     printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     printCard(CardPage(CardTexts{QStringLiteral("Ann"), QStringLiteral("Tom"), QStringLiteral("Cheers")}), printer);
 
-    QVERIFY(output(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}).contains(QStringLiteral("Dear Ann")));
+    const QString printed = output(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    QVERIFY(printed.contains(QStringLiteral("Dear Ann")));
+    QVERIFY(!printed.contains(QStringLiteral("Send it now")));
     QVERIFY(output(QStringLiteral("pdfinfo"), {file}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
     const int dpi = 50;
     QProcess::execute(QStringLiteral("pdftoppm"),
@@ -392,7 +406,7 @@ void CardKeepingTest::shouldCopyTheCardAsPng()
     const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
     QVERIFY(copied && copied->hasFormat(QStringLiteral("image/png")));
     QCOMPARE(QImage::fromData(copied->data(QStringLiteral("image/png")), "PNG").convertToFormat(QImage::Format_RGB32),
-             shown);
+             keptCard(shown));
 }
 
 // The dialog proposes the recipient's card in the Pictures folder; a name
