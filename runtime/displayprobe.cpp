@@ -78,14 +78,14 @@ QString xTried(const QByteArray &displayName)
 // the platforms chosen ("wayland;xcb" tries both; options follow a colon).
 bool platformInstalled(const QByteArray &platform, const QByteArray &pluginFolder)
 {
-    const QStringList installed = installedPlatforms(QFile::decodeName(pluginFolder));
+    const QString folder = QFile::decodeName(pluginFolder);
     for (const QByteArray &choice : platform.split(';')) {
-        if (installed.contains(QString::fromLocal8Bit(choice.split(':').constFirst()).toLower()))
+        if (isPlatformInstalled(QString::fromLocal8Bit(choice.split(':').constFirst()), folder))
             return true;
     }
     std::fprintf(stderr, "tallowin: no window system named \"%s\" is installed; the installed ones are: %s\n",
                  qPrintable(printable(QString::fromLocal8Bit(platform))),
-                 qPrintable(installed.join(QStringLiteral(", "))));
+                 qPrintable(installedPlatforms(folder).join(QStringLiteral(", "))));
     return false;
 }
 
@@ -95,9 +95,10 @@ bool chosenPlatformAnswers(const QByteArray &platform, const QByteArray &xDispla
 {
     if (!platformInstalled(platform, pluginFolder))
         return false;
-    if (platform == "wayland" && !waylandAnswers())
+    // The toolkit takes the name in any case.
+    if (platform.toLower() == "wayland" && !waylandAnswers())
         return noDisplay({waylandTried()});
-    if (platform == "xcb" && !xAnswers(xDisplay))
+    if (platform.toLower() == "xcb" && !xAnswers(xDisplay))
         return noDisplay({xTried(xDisplay)});
     return true;
 }

@@ -6,6 +6,8 @@
 #include <QLibraryInfo>
 #include <QPluginLoader>
 
+#include <algorithm>
+
 namespace forms {
 
 namespace {
@@ -41,16 +43,35 @@ QStringList keysOf(const QString &plugin)
     return keys;
 }
 
+// Every plugin file in those folders.
+QStringList pluginFiles(const QString &extraFolder)
+{
+    QStringList files;
+    for (const QString &folder : pluginFolders(extraFolder)) {
+        const QDir plugins(folder);
+        for (const QString &file : plugins.entryList({QStringLiteral("*.so")}, QDir::Files))
+            files.append(plugins.filePath(file));
+    }
+    return files;
+}
+
 } // namespace
+
+bool isPlatformInstalled(const QString &name, const QString &extraFolder)
+{
+    const QString key = name.toLower();
+    QStringList files = pluginFiles(extraFolder);
+    // libqxcb.so serves xcb, libqwayland-generic.so wayland: those are read first.
+    std::ranges::stable_partition(files,
+                                  [&key](const QString &file) { return QFileInfo(file).fileName().contains(key); });
+    return std::ranges::any_of(files, [&key](const QString &file) { return keysOf(file).contains(key); });
+}
 
 QStringList installedPlatforms(const QString &extraFolder)
 {
     QStringList names;
-    for (const QString &folder : pluginFolders(extraFolder)) {
-        const QDir plugins(folder);
-        for (const QString &file : plugins.entryList({QStringLiteral("*.so")}, QDir::Files))
-            names += keysOf(plugins.filePath(file));
-    }
+    for (const QString &file : pluginFiles(extraFolder))
+        names += keysOf(file);
     names.sort();
     names.removeDuplicates();
     return names;

@@ -11,4 +11,7 @@ namespace forms {
 // -platformpluginpath or QT_QPA_PLATFORM_PLUGIN_PATH), sorted.
 [[nodiscard]] QStringList installedPlatforms(const QString &extraFolder);
 
+// Whether one of those plugins is named `name`: stops at the first that is.
+[[nodiscard]] bool isPlatformInstalled(const QString &name, const QString &extraFolder);
+
 } // namespace forms

@@ -17,6 +17,7 @@ cases=(
     "both set, neither answers|no-such-socket|:97|||no-such-socket.*:97"
     "Wayland chosen, none running|||wayland||wayland-0"
     "X11 chosen, DISPLAY not set|||xcb||DISPLAY is not set"
+    "Wayland chosen in capitals, none running|||WAYLAND||wayland-0"
     "-platform wayland over an X display||:97||-platform wayland|Wayland display \"wayland-0\" does not answer; start"
     "--platform=wayland over an X display||:97||--platform=wayland|Wayland display \"wayland-0\" does not answer; start"
     "-display names a display not running||||-display :96|:96"
