@@ -96,12 +96,13 @@ constexpr std::array Controls{
 // clang-format on
 
 // The named faces are not free; these installed faces stand in for them.
-// EB Garamond's bold has no Greek or Cyrillic and few accented letters: a
-// name in them on the card stays in a serif face.
+// Garamond's stand-in has a whole bold for accented Latin, Vietnamese, Greek
+// and Cyrillic, so that a name on the card keeps one face from end to end;
+// other scripts fall back to a serif face where it has them.
 constexpr std::array FontStandIns{
     FontStandIn{"Vivaldi", "Z003"},
     FontStandIn{"Tempus Sans ITC", "Comic Neue"},
-    FontStandIn{"Garamond", "EB Garamond", "DejaVu Serif"},
+    FontStandIn{"Garamond", "Linux Libertine O", "DejaVu Serif"},
     FontStandIn{"Verdana", "DejaVu Sans"},
     FontStandIn{"Sevenet 7", "Nimbus Sans Narrow"},
 };

@@ -1,5 +1,6 @@
 #include "label.h"
 
+#include "inkabove.h"
 #include "mnemonic.h"
 
 #include <QPainter>
@@ -59,6 +60,14 @@ void Label::changeEvent(QEvent *event)
         invalidateLayout();
 }
 
+// The first line starts at the top edge, unless marks over its letters rise
+// above the line: then it starts just low enough to show them whole. Lines
+// below have the line above to rise into.
+static qreal roomAboveFirstLine(const QTextLayout &layout, const QTextLine &line)
+{
+    return inkAboveLine(layout.text().mid(line.textStart(), line.textLength()), layout.font(), line.ascent());
+}
+
 // Lays out lines until they pass the bottom edge. A caption can be far longer
 // than the label shows, so only a prefix is laid out, grown until the lines
 // that fit no longer depend on where the prefix ends.
@@ -76,6 +85,8 @@ static std::unique_ptr<QTextLayout> layoutVisibleLines(const Mnemonic &mnemonic,
         layout->beginLayout();
         for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
             line.setLineWidth(area.width());
+            if (line.lineNumber() == 0)
+                y = roomAboveFirstLine(*layout, line);
             line.setPosition(QPointF(0, y));
             y += line.height();
             if (y >= area.height()) {

@@ -1,11 +1,12 @@
 #include "textbox.h"
 
+#include "inkabove.h"
+
 #include <QEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace forms {
@@ -36,15 +37,6 @@ void TextBox::changeEvent(QEvent *event)
     QLineEdit::changeEvent(event);
 }
 
-// How far the text's letters reach above the top of its line, in pixels. A
-// line edit keeps the baseline where the box's own face puts it, and the
-// marks some scripts stack over their letters rise above that face's ascent.
-static int inkAboveLine(const QString &text, const QFont &font)
-{
-    const QFontMetricsF metrics(font);
-    return std::max(0, int(std::ceil(-metrics.tightBoundingRect(text).top() - metrics.ascent())));
-}
-
 // The part of the text that can show: the line scrolls to keep the cursor in
 // view, and no letter is narrower than a pixel. Measuring a million typed
 // characters on every keystroke would take a quarter of a second.
@@ -65,7 +57,7 @@ void TextBox::placeLineNearTop()
     const QString shown = aroundTheCursor();
     const QFontMetrics metrics = fontMetrics();
     const int lineHeight = std::max(metrics.boundingRect(shown).height(), metrics.height());
-    const int room = std::max(MinimumRoomAboveLine, inkAboveLine(shown, font()) + 1);
+    const int room = std::max(MinimumRoomAboveLine, inkAboveLine(shown, font(), QFontMetricsF(font()).ascent()) + 1);
     const int bottomMargin = std::max(0, contentsHeight - lineHeight - 2 * room);
     if (textMargins().bottom() != bottomMargin)
         setTextMargins(0, 0, 0, bottomMargin);

@@ -168,7 +168,7 @@ void LayoutTest::shouldMapEachNamedFontToAnInstalledStandIn_data()
     QTest::newRow("Tempus Sans ITC") << "Tempus Sans ITC"
                                      << "Comic Neue";
     QTest::newRow("Garamond") << "Garamond"
-                              << "EB Garamond";
+                              << "Linux Libertine O";
     QTest::newRow("Verdana") << "Verdana"
                              << "DejaVu Sans";
     QTest::newRow("Sevenet 7") << "Sevenet 7"

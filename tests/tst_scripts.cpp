@@ -1,11 +1,18 @@
 // Names and messages in any script show real letters, shaped as that script
 // needs, in every control that shows what the user typed.
+#include "cardfile.h"
+#include "cardpage.h"
 #include "cardwindow.h"
 #include "label.h"
 
 #include <QGlyphRun>
+#include <QPainter>
+#include <QProcess>
 #include <QRawFont>
+#include <QStringDecoder>
+#include <QTemporaryDir>
 #include <QTextLayout>
+#include <QtEndian>
 
 #include <algorithm>
 
@@ -15,6 +22,8 @@ namespace {
 // card's labels.
 constexpr const char *TextBoxes[] = {"txt_Receipient", "txt_Sender", "txt_Message"};
 constexpr const char *CardLabels[] = {"lbl_To", "lbl_From", "lbl_Center"};
+// The face and style of the card labels' Latin, Greek and Cyrillic letters.
+const QString CardFace = QStringLiteral("linux libertine o bold");
 
 // Lays a text out on one line, as a text box does.
 void layOutOnOneLine(QTextLayout &layout)
@@ -62,6 +71,110 @@ QString missingGlyphs(const QString &text, const QFont &font)
             missing += QString::fromUcs4(&character, 1);
     }
     return missing;
+}
+
+QList<QGlyphRun> laidOutOnOneLine(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layOutOnOneLine(layout);
+    return layout.glyphRuns();
+}
+
+// A face as one family in one style, in lower case as the toolkit names the
+// faces it puts in another's place: "linux libertine o bold".
+QString faceAndStyle(const QRawFont &face)
+{
+    return (faceName(face) + u' ' + face.styleName()).toLower();
+}
+
+// The faces that draw the letters of each script in a text. Spaces,
+// punctuation and marks belong to the letters around them.
+QMap<QChar::Script, QSet<QString>> facesOfEachScript(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layOutOnOneLine(layout);
+    QMap<QChar::Script, QSet<QString>> faces;
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype length = text.at(at).isHighSurrogate() ? 2 : 1;
+        const QChar::Script script = QChar::script(text.mid(at, length).toUcs4().first());
+        if (script != QChar::Script_Common && script != QChar::Script_Inherited)
+            for (const QGlyphRun &run : layout.glyphRuns(int(at), int(length)))
+                faces[script] << faceAndStyle(run.rawFont());
+        at += length;
+    }
+    return faces;
+}
+
+// The PostScript name a face is known by in a PDF, from its name table.
+QString postScriptName(const QRawFont &face)
+{
+    const QByteArray table = face.fontTable("name");
+    const auto number = [&table](qsizetype at) {
+        return at + 2 <= table.size() ? qFromBigEndian<quint16>(table.constData() + at) : 0;
+    };
+    const qsizetype strings = number(4);
+    for (qsizetype record = 6; record + 12 <= 6 + 12 * number(2); record += 12) {
+        const quint16 platform = number(record), nameId = number(record + 6);
+        const QByteArray name = table.mid(strings + number(record + 10), number(record + 8));
+        if (nameId == 6 && platform == 3)
+            return QStringDecoder(QStringDecoder::Utf16BE).decode(name);
+        if (nameId == 6 && platform == 1)
+            return QString::fromLatin1(name);
+    }
+    return faceName(face);
+}
+
+// The names of the fonts a PDF file embeds, as pdffonts lists them.
+QSet<QString> pdfFonts(const QString &file)
+{
+    QProcess pdffonts;
+    pdffonts.start(QStringLiteral("pdffonts"), {file});
+    pdffonts.waitForFinished(30000);
+    QSet<QString> names;
+    const QStringList lines = QString::fromUtf8(pdffonts.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    for (const QString &line : lines.mid(2)) // under the heading and its rule
+        names << line.section(u' ', 0, 0).section(u'+', -1);
+    return names;
+}
+
+// The first and the last row of an image where letters leave any ink on the
+// black card, however faint; -1 when there are none.
+struct InkRows
+{
+    int top = -1;
+    int bottom = -1;
+};
+
+InkRows inkRows(const QImage &image)
+{
+    InkRows rows;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & RGB_MASK) != 0) {
+                rows.top = rows.top < 0 ? y : rows.top;
+                rows.bottom = y;
+                break;
+            }
+    return rows;
+}
+
+// A text on one line, drawn as a card label draws it but with room to spare
+// above the line's top, which lies that many rows down.
+QImage drawnWithRoomAbove(const forms::Label &label, int room)
+{
+    QImage image(label.size() + QSize(0, room), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QTextLayout layout(label.shownText(), label.font());
+    layout.setTextOption(QTextOption(label.alignment() == forms::Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(label.width());
+    line.setPosition(QPointF(0, room));
+    layout.endLayout();
+    QPainter painter(&image);
+    painter.setPen(Qt::white);
+    layout.draw(&painter, QPointF(0, 0));
+    return image;
 }
 
 // Whether a mark sits above or below the line: stacked on its letter.
@@ -130,8 +243,10 @@ private Q_SLOTS:
     void shouldShowEveryScriptInRealShapedGlyphs();
     void shouldShowMarksAboveTheLineWholeInTextBoxes_data();
     void shouldShowMarksAboveTheLineWholeInTextBoxes();
-    void shouldKeepCardNamesInSerifFaces_data();
-    void shouldKeepCardNamesInSerifFaces();
+    void shouldSetEveryLanguageInOneFacePerScript_data();
+    void shouldSetEveryLanguageInOneFacePerScript();
+    void shouldShowMarksOverTheFirstLineWholeOnTheCard_data();
+    void shouldShowMarksOverTheFirstLineWholeOnTheCard();
 };
 
 void ScriptsTest::shouldShowEveryScriptInRealShapedGlyphs_data()
@@ -218,27 +333,102 @@ void ScriptsTest::shouldShowMarksAboveTheLineWholeInTextBoxes()
     }
 }
 
-void ScriptsTest::shouldKeepCardNamesInSerifFaces_data()
+void ScriptsTest::shouldSetEveryLanguageInOneFacePerScript_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::newRow("accented Latin") << QStringLiteral("Łucja Nguyễn Zoë");
-    QTest::newRow("Greek") << QStringLiteral("Ελένη");
-    QTest::newRow("Cyrillic") << QStringLiteral("Наталья");
+    QTest::addColumn<QString>("text");
+
+    // clang-format off
+    QTest::newRow("French")     << QStringLiteral("Joyeux anniversaire, chère Élodie ! François Lefèvre, Œdipe");
+    QTest::newRow("German")     << QStringLiteral("Zoë Müller, alles Gute, Jürgen Groß und Ärzte");
+    QTest::newRow("Spanish")    << QStringLiteral("¡Feliz cumpleaños, Begoña Muñoz! ¿Ángel?");
+    QTest::newRow("Polish")     << QStringLiteral("Łukasz Żółć, sto lat! Źdźbło, Ścisła");
+    QTest::newRow("Czech")      << QStringLiteral("Všechno nejlepší, Jiří Dvořák a Kateřina Růžičková");
+    QTest::newRow("Turkish")    << QStringLiteral("İyi ki doğdun Ayşe Gül Şahin, Ilgaz Çağrı ıyı");
+    QTest::newRow("Romanian")   << QStringLiteral("La mulți ani, Ștefan Țurcanu și Mădălina Bârsan");
+    QTest::newRow("Icelandic")  << QStringLiteral("Til hamingju með afmælið, Þórður Sigurðsson og Ásdís Ýr");
+    QTest::newRow("Vietnamese") << QStringLiteral("Chúc mừng sinh nhật Nguyễn Thị Ấu, Trần Văn Đức, Ữ Ệ");
+    QTest::newRow("Greek")      << QStringLiteral("Χρόνια πολλά, Σοφία Παπαδοπούλου! Ἀλέξανδρος");
+    QTest::newRow("Russian")    << QStringLiteral("С днём рождения, Дмитрий! Наталья Ёлкина");
+    QTest::newRow("Serbian")    << QStringLiteral("Срећан рођендан, Ђорђе Јовановић и Љиљана Џајић");
+    QTest::newRow("Arabic")     << QStringLiteral("Fatima فاطمة الزهراء، عيد ميلاد سعيد");
+    QTest::newRow("Hindi")      << QStringLiteral("Priya प्रिया शर्मा, जन्मदिन मुबारक");
+    QTest::newRow("Japanese")   << QStringLiteral("Sakura さくら 桜 サクラ お誕生日おめでとう");
+    // clang-format on
 }
 
-// The card's serif face lacks some letters in bold; those come from another
-// serif face, so that a name does not mix in sans-serif letters.
-void ScriptsTest::shouldKeepCardNamesInSerifFaces()
+// Every Latin, Greek and Cyrillic letter on the card comes from the card's
+// own face in its own bold, beside the plain Latin letters; any other script
+// comes from one face of its own. No letter is missing, on the card and in
+// the kept PDF, which embeds the very faces the card shows.
+void ScriptsTest::shouldSetEveryLanguageInOneFacePerScript()
 {
-    QFETCH(QString, name);
+    QFETCH(QString, text);
     CardWindow window;
-    window.openCard({name, std::nullopt, std::nullopt});
-    const auto *label = window.find<forms::Label>("lbl_To");
-    QTextLayout layout(label->caption(), label->font());
-    layOutOnOneLine(layout);
-    for (const QGlyphRun &run : layout.glyphRuns()) {
-        const QString face = faceName(run.rawFont());
-        QVERIFY2(face.startsWith("EB Garamond", Qt::CaseInsensitive) || face == "DejaVu Serif", qPrintable(face));
+    window.openCard({text, text, text});
+
+    QSet<QString> shownFaces;
+    for (const char *name : CardLabels) {
+        const auto *label = window.find<forms::Label>(name);
+        const QString shown = label->shownText();
+        QCOMPARE(missingGlyphs(shown, label->font()), QString());
+        const QMap<QChar::Script, QSet<QString>> facesByScript = facesOfEachScript(shown, label->font());
+        for (auto [script, faces] : facesByScript.asKeyValueRange()) {
+            const QString where = QStringLiteral("%1, script %2: %3").arg(name).arg(script).arg(faces.values().join(u','));
+            if (script == QChar::Script_Latin || script == QChar::Script_Greek || script == QChar::Script_Cyrillic)
+                QVERIFY2(faces == QSet<QString>{CardFace}, qPrintable(where));
+            else
+                QVERIFY2(faces.size() == 1 && !faces.contains(CardFace),
+                         qPrintable(where));
+        }
+        for (const QGlyphRun &run : laidOutOnOneLine(shown, label->font()))
+            shownFaces << postScriptName(run.rawFont());
+    }
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("card.pdf"));
+    CardPage card({text, text, text});
+    QCOMPARE(saveCard(card, file), std::nullopt);
+    const QSet<QString> keptFaces = pdfFonts(file);
+    QVERIFY2(keptFaces.contains(shownFaces), qPrintable(keptFaces.values().join(u' ')));
+    const QSet<QString> plainCardFaces = [&folder] {
+        const QString plain = folder.filePath(QStringLiteral("plain.pdf"));
+        CardPage plainCard({QStringLiteral("Ann"), QStringLiteral("Tom"), QStringLiteral("Cheers")});
+        (void)saveCard(plainCard, plain);
+        return pdfFonts(plain);
+    }();
+    QCOMPARE(keptFaces - plainCardFaces - shownFaces, QSet<QString>());
+}
+
+void ScriptsTest::shouldShowMarksOverTheFirstLineWholeOnTheCard_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no marks") << QStringLiteral("Ann Hobbs");
+    QTest::newRow("Latin capitals") << QStringLiteral("É Ž Ő Å Ç Ş Ţ");
+    QTest::newRow("Vietnamese stacked marks") << QStringLiteral("Ấ Ữ Ệ Ẫ");
+    QTest::newRow("Thai") << QStringLiteral("น้ำทิพย์ ปิ่น");
+    QTest::newRow("Devanagari") << QStringLiteral("कीर्ति");
+    QTest::newRow("Tibetan") << QStringLiteral("བཀྲ་ཤིས་");
+}
+
+// A first line whose letters carry marks above them shows the marks whole:
+// its ink is as tall as that of the same line drawn with room to spare, and
+// the line starts no lower than the marks need, so a line without them
+// keeps its place.
+void ScriptsTest::shouldShowMarksOverTheFirstLineWholeOnTheCard()
+{
+    QFETCH(QString, text);
+    CardWindow window;
+    window.openCard({text, text, text});
+    for (const char *name : CardLabels) {
+        auto *label = window.find<forms::Label>(name);
+        const InkRows onCard = inkRows(label->grab().toImage());
+        const int room = 100;
+        const InkRows expected = inkRows(drawnWithRoomAbove(*label, room));
+        const QString where = QStringLiteral("%1: ink rows %2-%3 on the card, %4-%5 with room")
+                                  .arg(name).arg(onCard.top).arg(onCard.bottom).arg(expected.top - room)
+                                  .arg(expected.bottom - room);
+        QVERIFY2(onCard.bottom - onCard.top == expected.bottom - expected.top, qPrintable(where));
+        QVERIFY2(onCard.top == std::max(expected.top - room, 0), qPrintable(where));
     }
 }
 

@@ -5,10 +5,10 @@
 #include <QScreen>
 #include <QThread>
 
-RealProgram::RealProgram(const QString &executable)
+RealProgram::RealProgram(const QString &executable, const QStringList &arguments)
 {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(executable, {});
+    m_process.start(executable, arguments);
 }
 
 RealProgram::~RealProgram()

@@ -9,7 +9,7 @@
 class RealProgram
 {
 public:
-    explicit RealProgram(const QString &executable);
+    explicit RealProgram(const QString &executable, const QStringList &arguments = {});
     ~RealProgram();
 
     RealProgram(const RealProgram &) = delete;

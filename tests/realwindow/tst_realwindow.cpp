@@ -46,6 +46,7 @@ class RealWindowTest : public QObject
 
 private Q_SLOTS:
     void shouldGoFromEntryToThankYouAndCloseCleanly();
+    void shouldSetNamesFromManyLanguagesInTheCardsFace();
     void shouldKeepControlsInPlaceWhenResizedOrMaximised();
     void shouldEndCleanlyWhenClosedDuringCurtain();
 };
@@ -111,6 +112,37 @@ void RealWindowTest::shouldGoFromEntryToThankYouAndCloseCleanly()
     keepScreenshot(shown, "thankyou");
 
     // Closed as a person closes a window: the program ends, successfully.
+    program.key("alt+F4");
+    QCOMPARE(program.waitForExit(), 0);
+}
+
+// Accented Latin, Greek and Cyrillic names show on the card as the card's
+// labels draw them, marks over capitals whole.
+void RealWindowTest::shouldSetNamesFromManyLanguagesInTheCardsFace()
+{
+    const QString recipient = QStringLiteral("Zoë Müller, Élodie");
+    const QString sender = QStringLiteral("Łukasz Żółć");
+    const QString message = QStringLiteral("Joyeux anniversaire, chère Élodie ! С днём рождения, Дмитрий! "
+                                           "Χρόνια πολλά, Σοφία! Chúc mừng sinh nhật Nguyễn Thị Ấu. "
+                                           "Ştefan, Þórður, Ayşe.");
+    RealProgram program(QStringLiteral(TALLOWIN_PATH),
+                        {QStringLiteral("--to"), recipient, QStringLiteral("--from"), sender,
+                         QStringLiteral("--message"), message});
+    QVERIFY(program.waitForWindow());
+    QTRY_VERIFY(pixels::count(program.screenshot(), placeOf("lbl_Title"), Magenta) > 50);
+    program.clickAt(placeOf("cmd_OK").center());
+    const QRect invitation = placeOf("cmd_ViewMessage");
+    QTRY_VERIFY(pixels::only(program.screenshot(), QRect(0, 0, 725, 565), Black, invitation));
+    program.clickAt(invitation.center());
+    QTRY_VERIFY(pixels::count(program.screenshot(), placeOf("lbl_SpecialMessage"), LightYellow) > 100);
+
+    const QImage shown = program.screenshot();
+    QCOMPARE(shown.copy(placeOf("lbl_To")), cardLabelShowing("lbl_To", "Dear " + recipient));
+    const QRect centre = placeOf("lbl_Center");
+    const QRect centreAboveCake(centre.topLeft(), QSize(centre.width(), placeOf("img_Cake").top() - centre.top()));
+    QCOMPARE(shown.copy(centreAboveCake), cardLabelShowing("lbl_Center", message).copy(0, 0, centreAboveCake.width(),
+                                                                                         centreAboveCake.height()));
+    keepScreenshot(shown, "card-languages");
     program.key("alt+F4");
     QCOMPARE(program.waitForExit(), 0);
 }
