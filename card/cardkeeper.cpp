@@ -1,5 +1,6 @@
 #include "cardkeeper.h"
 
+#include "busycursor.h"
 #include "cardclipboard.h"
 #include "cardfile.h"
 #include "cardfilename.h"
@@ -21,13 +22,6 @@
 #include <QStandardPaths>
 
 namespace {
-
-// Sets a busy cursor for as long as it lives.
-struct BusyCursor
-{
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 // In the Pictures folder, or at home when there is none.
 QString proposedPath(const frm_Birthday &window)
@@ -52,9 +46,9 @@ QString asSentence(QString line)
 
 } // namespace
 
-void CardKeeper::attachTo(frm_Birthday &window)
+CardKeeper &CardKeeper::attachTo(frm_Birthday &window)
 {
-    new CardKeeper(window);
+    return *new CardKeeper(window);
 }
 
 CardKeeper::CardKeeper(frm_Birthday &window)
@@ -62,23 +56,23 @@ CardKeeper::CardKeeper(frm_Birthday &window)
     , m_window(window)
     , m_menu(new QMenu(&window))
 {
-    m_menu->addAction(addAction(QStringLiteral("Save Card As\u2026"), QKeySequence::Save, &CardKeeper::saveAs));
-    m_menu->addAction(addAction(QStringLiteral("Copy Card"), QKeySequence::Copy, &CardKeeper::copy));
-    m_menu->addAction(addAction(QStringLiteral("Print Card\u2026"), QKeySequence::Print, &CardKeeper::print));
+    addStep(QStringLiteral("Save Card As\u2026"), QKeySequence::Save, [this] { saveAs(); });
+    addStep(QStringLiteral("Copy Card"), QKeySequence::Copy, [this] { copy(); });
+    addStep(QStringLiteral("Print Card\u2026"), QKeySequence::Print, [this] { print(); });
     m_window.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&m_window, &QWidget::customContextMenuRequested, this, &CardKeeper::showMenu);
 }
 
-QAction *CardKeeper::addAction(const QString &text, const QKeySequence &shortcut, void (CardKeeper::*step)())
+void CardKeeper::addStep(const QString &text, const QKeySequence &shortcut, const std::function<void()> &step)
 {
     auto *action = new QAction(text, this);
     action->setShortcut(shortcut);
     connect(action, &QAction::triggered, this, [this, step] {
         if (cardShowing())
-            (this->*step)();
+            step();
     });
     m_window.addAction(action);
-    return action;
+    m_menu->addAction(action);
 }
 
 // The card page is the one page with the button that sends the card.

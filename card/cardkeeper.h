@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <optional>
 
 class frm_Birthday;
@@ -15,16 +16,21 @@ class CardKeeper : public QObject
 {
 public:
     // Lives as long as the window.
-    static void attachTo(frm_Birthday &window);
+    static CardKeeper &attachTo(frm_Birthday &window);
+
+    // One more step the menu offers, with its key, on the card page only.
+    void addStep(const QString &text, const QKeySequence &shortcut, const std::function<void()> &step);
+
+    // Whether the window shows the card page.
+    [[nodiscard]] bool cardShowing() const;
+
+    void saveAs();
 
 private:
     explicit CardKeeper(frm_Birthday &window);
 
-    [[nodiscard]] bool cardShowing() const;
-    [[nodiscard]] QAction *addAction(const QString &text, const QKeySequence &shortcut, void (CardKeeper::*step)());
     void showMenu(const QPoint &position);
 
-    void saveAs();
     [[nodiscard]] std::optional<QString> saveCardShown(const QString &fileName) const;
     void copy();
     void print();

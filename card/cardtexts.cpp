@@ -25,3 +25,12 @@ CardTexts typedCardTexts(const frm_Birthday &window)
     return {window.control(QStringLiteral("txt_Receipient")).text(),
             window.control(QStringLiteral("txt_Sender")).text(), window.control(QStringLiteral("txt_Message")).text()};
 }
+
+QString onOneLine(const QString &text)
+{
+    QString line = text;
+    for (QChar &c : line)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    return line.simplified();
+}

@@ -20,3 +20,7 @@ void typeCardTexts(frm_Birthday &window, const CardTexts &texts);
 
 // What the entry page's boxes hold now.
 [[nodiscard]] CardTexts typedCardTexts(const frm_Birthday &window);
+
+// A text as one line, for a subject or a file name: line breaks and controls
+// become spaces, and runs of spaces one.
+[[nodiscard]] QString onOneLine(const QString &text);

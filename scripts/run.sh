@@ -8,4 +8,4 @@ if ! bash scripts/build.sh build >build.log 2>&1; then
     cat build.log
     exit 1
 fi
-exec build/app/tallowin
+exec build/program/tallowin

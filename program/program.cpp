@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "cardfile.h"
+#include "cardhandover.h"
 #include "cardkeeper.h"
 #include "cardpage.h"
 #include "commandline.h"
@@ -68,7 +69,7 @@ int openWindow(char *programName, const CommandLine &line)
     std::vector<char *> words = toolkitArgv(programName, line, true);
     return forms::start<frm_Birthday>(int(words.size() - 1), words.data(), [&line](frm_Birthday &window) {
         typeCardTexts(window, line.texts);
-        CardKeeper::attachTo(window);
+        attachCardHandover(window, CardKeeper::attachTo(window));
     });
 }
 

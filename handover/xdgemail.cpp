@@ -1,0 +1,42 @@
+#include "xdgemail.h"
+
+#include "mailrequest.h"
+
+#include <QProcess>
+
+namespace {
+
+// xdg-email hands the mail on as a mailto: address, one argument of a
+// command, where the system allows some 128 KiB and each byte of the body
+// may take three. Longer messages are on the card itself.
+constexpr qsizetype longestBody = 10'000;
+
+QString shortened(const QString &body)
+{
+    if (body.size() <= longestBody)
+        return body;
+    const qsizetype end = body.at(longestBody - 1).isHighSurrogate() ? longestBody - 1 : longestBody;
+    return body.left(end) + u'\u2026';
+}
+
+} // namespace
+
+void composeWithXdgEmail(const MailRequest &mail, QObject *context, const std::function<void(bool handed)> &done)
+{
+    auto *xdgEmail = new QProcess(context);
+    xdgEmail->setStandardOutputFile(QProcess::nullDevice());
+    xdgEmail->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(xdgEmail, &QProcess::errorOccurred, xdgEmail, [xdgEmail, done](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return; // finished() follows
+        xdgEmail->deleteLater();
+        done(false);
+    });
+    QObject::connect(xdgEmail, &QProcess::finished, xdgEmail, [xdgEmail, done](int status, QProcess::ExitStatus how) {
+        xdgEmail->deleteLater();
+        done(how == QProcess::NormalExit && status == 0);
+    });
+    xdgEmail->start(QStringLiteral("xdg-email"), {QStringLiteral("--utf8"), QStringLiteral("--subject"), mail.subject,
+                                                  QStringLiteral("--body"), shortened(mail.body),
+                                                  QStringLiteral("--attach"), mail.attachment});
+}
