@@ -72,10 +72,12 @@ void CardDrag::dragCard()
             data->setUrls({QUrl::fromLocalFile(attachment.path)});
         data->setData(QStringLiteral("image/png"), cardPng(shown));
     }
-    QDrag drag(&m_window);
-    drag.setMimeData(data);
+    // The toolkit keeps the drag, and deletes it, until the window that takes
+    // the card has read it all, which may be after exec() returns.
+    auto *drag = new QDrag(&m_window);
+    drag->setMimeData(data);
     const QImage picture = shown.scaledToWidth(dragPictureWidth, Qt::SmoothTransformation);
-    drag.setPixmap(QPixmap::fromImage(picture));
-    drag.setHotSpot(QPoint(picture.width() / 2, picture.height() / 2));
-    drag.exec(Qt::CopyAction);
+    drag->setPixmap(QPixmap::fromImage(picture));
+    drag->setHotSpot(QPoint(picture.width() / 2, picture.height() / 2));
+    drag->exec(Qt::CopyAction);
 }

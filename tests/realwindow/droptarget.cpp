@@ -1,0 +1,65 @@
+// A window that takes whatever is dropped on it, as a file manager or a chat
+// window would, and records what it was given: each format's name, and the
+// data of two of them, into a folder named on the command line:
+//   formats     the formats, one a line
+//   uri-list    the text/uri-list data
+//   image.png   the image/png data
+// It ends after the first drop.
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QWidget>
+
+namespace {
+
+void keep(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+class DropTarget : public QWidget
+{
+public:
+    explicit DropTarget(QString folder)
+        : m_folder(std::move(folder))
+    {
+        setAcceptDrops(true);
+        setWindowTitle(QStringLiteral("drop target"));
+        resize(240, 240);
+    }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override { event->acceptProposedAction(); }
+    void dragMoveEvent(QDragMoveEvent *event) override { event->acceptProposedAction(); }
+
+    void dropEvent(QDropEvent *event) override
+    {
+        const QMimeData *data = event->mimeData();
+        const QDir folder(m_folder);
+        keep(folder.filePath(QStringLiteral("uri-list")), data->data(QStringLiteral("text/uri-list")));
+        keep(folder.filePath(QStringLiteral("image.png")), data->data(QStringLiteral("image/png")));
+        keep(folder.filePath(QStringLiteral("formats")), data->formats().join(u'\n').toUtf8() + '\n');
+        event->acceptProposedAction();
+        QCoreApplication::quit();
+    }
+
+private:
+    QString m_folder;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    if (application.arguments().size() != 2)
+        return 2;
+    DropTarget target(application.arguments().at(1));
+    target.show();
+    return application.exec();
+}

@@ -1,0 +1,271 @@
+#!/usr/bin/python3
+"""In a real window, on X11 or on Wayland (whichever the environment names),
+as a person would: on the card page the right-click menu's Email Card…
+hands the animated card to the user's own mail program, and on X11 the card
+dragged onto another window hands it over as a file and as an image.
+
+The mail program is a stand-in that records what it is given, registered as
+the default mailto handler through its own desktop entry. Each case has a
+session bus of its own:
+  portal     the real xdg-desktop-portal and its GTK back end (GNOME)
+  xdg-email  no portal on the bus: xdg-email, from xdg-utils
+  neither    no portal and no xdg-email: a message offers Save Card As…
+  drag       (X11) the card dragged onto a small drop target of the test
+
+    tst_handover.py PROGRAM DROP-TARGET
+
+Run it inside with-xvfb.sh or with-weston.sh."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import urllib.parse
+
+import screens
+from screenreader import INVITATION, Atspi, Program, TestFailure, check, wait_until
+
+RECIPIENT, SENDER, MESSAGE = "Ann & Bob", "Zoë", "Many happy returns!"
+TEXTS = ["--to", RECIPIENT, "--from", SENDER, "--message", MESSAGE]
+ATTACHMENT_NAME = f"Birthday card for {RECIPIENT}.gif"
+ALWAYS = ["org.a11y.Bus", "ca.desrt.dconf"]
+PORTAL = ["org.freedesktop.portal.Desktop", "org.freedesktop.impl.portal.desktop.gtk",
+          "org.freedesktop.impl.portal.PermissionStore"]
+STAND_IN = """#!/bin/sh
+# Records the mail it is asked to write, one argument a line.
+printf '%s\\n' "$@" > "$0.record"
+"""
+
+
+def prepare(folder, case):
+    """The private session: its bus's services, the stand-in mail program as
+    the mailto handler, a home with a cache."""
+    services = os.path.join(folder, "services")
+    os.makedirs(services)
+    for name in ALWAYS + (PORTAL if case == "portal" else []):
+        os.symlink(f"/usr/share/dbus-1/services/{name}.service", os.path.join(services, f"{name}.service"))
+    with open(os.path.join(folder, "bus.conf"), "w", encoding="utf-8") as conf:
+        conf.write(f"""<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>{services}</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+""")
+    mailer = os.path.join(folder, "bin", "record-mail")
+    os.makedirs(os.path.dirname(mailer))
+    with open(mailer, "w", encoding="utf-8") as script:
+        script.write(STAND_IN)
+    os.chmod(mailer, 0o755)
+    applications = os.path.join(folder, "data", "applications")
+    os.makedirs(applications)
+    with open(os.path.join(applications, "tallowin-test-mail.desktop"), "w", encoding="utf-8") as entry:
+        entry.write(f"[Desktop Entry]\nType=Application\nName=Test mail\nExec={mailer} %u\n"
+                    "MimeType=x-scheme-handler/mailto;\n")
+    os.makedirs(os.path.join(folder, "config"))
+    with open(os.path.join(folder, "config", "mimeapps.list"), "w", encoding="utf-8") as defaults:
+        defaults.write("[Default Applications]\nx-scheme-handler/mailto=tallowin-test-mail.desktop\n")
+    os.makedirs(os.path.join(folder, "home", "Pictures"))
+    return dict(os.environ, XDG_DATA_HOME=os.path.join(folder, "data"),
+                XDG_CONFIG_HOME=os.path.join(folder, "config"), XDG_CACHE_HOME=os.path.join(folder, "cache"),
+                HOME=os.path.join(folder, "home"), XDG_CURRENT_DESKTOP="GNOME" if case == "portal" else "")
+
+
+def open_card_page(program):
+    program.find_window()
+    program.press("View Card")
+    wait_until(lambda: any(c.get_name() == INVITATION for c in program.controls()), "the invitation shows")
+    program.press(INVITATION)
+    wait_until(lambda: any(c.get_name() == "Send it now" for c in program.controls()), "the card shows")
+    wait_until(lambda: program.window.get_state_set().contains(Atspi.StateType.ACTIVE), "the window has the focus")
+
+
+def x11_window(program):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.process.pid),
+                            "--name", "^Birthday$"], capture_output=True, text=True).stdout.split()
+    check(found, "the program's window is not on the X display")
+    return found[0]
+
+
+def choose_email_card(screen, program):
+    """Right-click on the card (on Wayland, where the test compositor has no
+    pointer, the keyboard's menu key opens the same menu), then the menu's
+    last entry. The menu is a pop-up, which the accessibility bus does not
+    list: it shows on the screen."""
+    before = screen.screenshot()
+    if screen.name == "X11":
+        subprocess.run(["xdotool", "mousemove", "--window", x11_window(program), "300", "250", "click", "3"],
+                       check=True, timeout=15)
+    else:
+        screen.key("Menu")
+    wait_until(lambda: screen.screenshot() != before, "the right-click menu shows")
+    screen.key("Up")  # from no entry to the last
+    screen.key("Return")
+
+
+def card_as_saved(executable, environment, extension):
+    """The card the command line writes for the same texts."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "card." + extension)
+        subprocess.run([executable, *TEXTS, "--save", path], check=True, env=environment)
+        with open(path, "rb") as saved:
+            return saved.read()
+
+
+def check_attachment(path, environment, executable):
+    check(os.path.basename(path) == ATTACHMENT_NAME, f"the attachment is named {os.path.basename(path)!r}")
+    cards = os.path.join(environment["XDG_CACHE_HOME"], "tallowin", "cards")
+    check(os.path.dirname(os.path.dirname(path)) == cards, f"the attachment {path} is not in {cards}")
+    check(os.stat(cards).st_mode & 0o077 == 0, "others can look into the attachment folder")
+    with open(path, "rb") as attached:
+        check(attached.read() == card_as_saved(executable, environment, "gif"),
+              "the attachment is not the animated card the command line writes")
+
+
+def check_mail(folder, environment, executable):
+    record = os.path.join(folder, "bin", "record-mail.record")
+    wait_until(lambda: os.path.exists(record) and os.path.getsize(record) > 0, "the mail program is asked to write")
+    with open(record, encoding="utf-8") as lines:
+        address = lines.read().strip()
+    check(address.startswith("mailto:?"), f"the mail program got {address!r}, not a mail without an address")
+    # The portal's back end adds the attachment's path last, as it is;
+    # xdg-email adds it as an encoded file: address.
+    fields, _, path = address[len("mailto:?"):].partition("&attachment=")
+    fields = urllib.parse.parse_qs(fields)
+    check(fields.get("subject") == [f"Birthday card for {RECIPIENT}"], f"the subject is {fields.get('subject')}")
+    body = [text.replace("\r\n", "\n") for text in fields.get("body", [])]  # a mailto: body breaks lines with CR LF
+    check(body == [f"{MESSAGE}\n\nFrom {SENDER}"], f"the body is {body}")
+    attached = [path] if path else [urllib.parse.unquote(urllib.parse.urlparse(url).path) for url in fields.get("attach", [])]
+    check(len(attached) == 1, f"the mail carries {attached}")
+    check_attachment(attached[0], environment, executable)
+
+
+def descendants(accessible):
+    for index in range(accessible.get_child_count()):
+        child = accessible.get_child_at_index(index)
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def check_message_offers_saving(screen, program):
+    message = program.wait_for_top_level("Tallowin", Atspi.Role.ALERT)
+    shown = [(child.get_role_name(), child.get_name()) for child in descendants(message)]
+    check(("label", "No mail program could be reached to send the card.") in shown, f"the message shows {shown}")
+    save = [child for child in descendants(message) if (child.get_role_name(), child.get_name()) == ("push button",
+                                                                                                    "Save Card As…")]
+    check(len(save) == 1, f"the message offers {shown}")
+    check(Atspi.Action.do_action(save[0], 0), "pressing Save Card As… failed")
+    program.wait_for_top_level("Save Card As")
+    screen.key("Escape")
+
+
+def xdotool(*arguments):
+    return subprocess.run(["xdotool", *arguments], check=True, timeout=15, capture_output=True, text=True).stdout
+
+
+def pointer_at(window, x, y):
+    """Moves the pointer to a point of a window; where that is on the screen."""
+    xdotool("mousemove", "--window", window, str(x), str(y))
+    place = dict(line.split("=") for line in xdotool("getmouselocation", "--shell").split())
+    return int(place["X"]), int(place["Y"])
+
+
+def drag_card(program, executable, environment, folder):
+    dropped = os.path.join(folder, "dropped")
+    os.mkdir(dropped)
+    target = subprocess.Popen([os.environ["DROP_TARGET"], dropped], env=environment)
+    try:
+        found = wait_until(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^drop target$"],
+                                                  capture_output=True, text=True).stdout.split(),
+                           "the drop target shows")
+        subprocess.run(["xdotool", "windowmove", "--sync", found[0], "0", "0"], check=True, timeout=15)
+        end = pointer_at(found[0], 120, 120)
+        start = pointer_at(x11_window(program), 300, 250)
+        xdotool("mousedown", "1")
+        for step in range(1, 31):  # a person's drag: many small moves
+            xdotool("mousemove", str(start[0] + (end[0] - start[0]) * step // 30),
+                    str(start[1] + (end[1] - start[1]) * step // 30))
+            time.sleep(0.02)
+        time.sleep(0.3)
+        xdotool("mousemove", str(end[0] + 5), str(end[1] + 5), "mouseup", "1")
+        wait_until(lambda: target.poll() is not None, "the drop target takes the card")
+    finally:
+        if target.poll() is None:
+            target.kill()
+    with open(os.path.join(dropped, "formats"), encoding="utf-8") as listed:
+        formats = listed.read().split()
+    check("text/uri-list" in formats and "image/png" in formats, f"the drag carries {formats}")
+    with open(os.path.join(dropped, "uri-list"), encoding="utf-8") as uris:
+        files = [line.strip() for line in uris.read().splitlines() if line.strip()]
+    check(len(files) == 1 and files[0].startswith("file://"), f"the drag carries the files {files}")
+    check_attachment(urllib.parse.unquote(urllib.parse.urlparse(files[0]).path), environment, executable)
+    with open(os.path.join(dropped, "image.png"), "rb") as image:
+        check(image.read() == card_as_saved(executable, environment, "png"),
+              "the dragged image is not the card the command line writes")
+
+
+def run_case(case, executable, folder):
+    """Inside the case's own session bus."""
+    screen = screens.current_screen()
+    environment = dict(os.environ)
+    if case == "neither":
+        environment["PATH"] = os.path.join(folder, "bin")  # no xdg-email to be found
+    program = Program(executable, TEXTS, extra_environment=environment)
+    try:
+        open_card_page(program)
+        if case == "drag":
+            drag_card(program, executable, os.environ, folder)
+        else:
+            choose_email_card(screen, program)
+            if case == "neither":
+                check_message_offers_saving(screen, program)
+            else:
+                check_mail(folder, os.environ, executable)
+        wait_until(lambda: any(c.get_name() == "Send it now" for c in program.controls()), "the card stays")
+        screen.request_close("Birthday")
+        status = program.wait_for_exit()
+        check(status == 0, f"the program ended with status {status}")
+    finally:
+        program.stop()
+
+
+def main():
+    if len(sys.argv) == 5 and sys.argv[1] == "--inside":
+        _, _, case, executable, folder = sys.argv
+        try:
+            run_case(case, executable, folder)
+        except TestFailure as failure:
+            print(f"FAIL ({screens.current_screen().name}, {case}): {failure}", file=sys.stderr)
+            sys.exit(1)
+        return
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    executable = sys.argv[1]
+    screen = screens.current_screen()
+    cases = ["portal", "xdg-email", "neither"] + (["drag"] if screen.name == "X11" else [])
+    failed = []
+    for case in cases:
+        with tempfile.TemporaryDirectory() as folder:
+            environment = prepare(folder, case)
+            inside = subprocess.run(["dbus-run-session", "--config-file", os.path.join(folder, "bus.conf"), "--",
+                                     sys.executable, __file__, "--inside", case, executable, folder],
+                                    env=dict(environment, DROP_TARGET=sys.argv[2]), timeout=120)
+            if inside.returncode != 0:
+                failed.append(case)
+            else:
+                print(f"PASS ({screen.name}, {case})")
+    if failed:
+        sys.exit(f"FAIL ({screen.name}): {', '.join(failed)}")
+
+
+if __name__ == "__main__":
+    main()
