@@ -7,8 +7,13 @@
 #include "report.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -22,6 +27,43 @@ double millisecondsFor(const std::function<void()> &work)
 
 const CardTexts benchTexts{QStringLiteral("Ann & Bob"), QStringLiteral("Zoë"),
                            QStringLiteral("Many happy returns of the day!")};
+
+// What optipng -o2 makes of a PNG, or nothing when optipng is not installed.
+std::optional<qint64> optipngSize(const QByteArray &png)
+{
+    const QString optipng = QStandardPaths::findExecutable(QStringLiteral("optipng"));
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("card.png")));
+    if (optipng.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(png) != png.size())
+        return std::nullopt;
+    file.close();
+    QProcess::execute(optipng, {QStringLiteral("-quiet"), QStringLiteral("-o2"), file.fileName()});
+    return file.size();
+}
+
+QString kibibytes(qint64 bytes)
+{
+    return QString::number(bytes / 1024.0, 'f', 1);
+}
+
+void reportPngAndPdf(CardPage &card)
+{
+    const QByteArray png = encodeCard(card, CardFormat::Png);
+    const qint64 pdf = encodeCard(card, CardFormat::Pdf).size();
+    const std::optional<qint64> optimised = optipngSize(png);
+    report::section(QStringLiteral("The PNG and the PDF"));
+    report::figure(QStringLiteral("PNG size (KiB)"), kibibytes(png.size()), png.size() / 1024.0);
+    report::figure(QStringLiteral("  optipng -o2 of the same file (KiB)"),
+                   optimised ? kibibytes(*optimised) : QStringLiteral("not installed"),
+                   optimised ? *optimised / 1024.0 : qQNaN());
+    if (optimised)
+        report::figure(QStringLiteral("  PNG against optipng"),
+                       QString::number(double(png.size()) / double(*optimised), 'f', 3),
+                       double(png.size()) / double(*optimised));
+    report::figure(QStringLiteral("PDF size (KiB)"), kibibytes(pdf), pdf / 1024.0);
+    report::figure(QStringLiteral("  PDF against the PNG"), QString::number(double(pdf) / double(png.size()), 'f', 2),
+                   double(pdf) / double(png.size()));
+}
 
 } // namespace
 
@@ -63,4 +105,5 @@ void measureCardKeeping(int runs)
                    QString::number(double(gif.size()) / encodeCard(card, CardFormat::Png).size(), 'f', 2));
     report::figure(QStringLiteral("mean colour error (RGB distance)"), QString::number(mean, 'f', 3), mean);
     report::figure(QStringLiteral("largest colour error"), QString::number(largest, 'f', 1), largest);
+    reportPngAndPdf(card);
 }

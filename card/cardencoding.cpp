@@ -3,16 +3,11 @@
 #include "cardgif.h"
 #include "cardpage.h"
 #include "cardpdf.h"
-
-#include <QBuffer>
+#include "compactpng.h"
 
 QByteArray cardPng(const QImage &card)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    card.save(&buffer, "PNG");
-    return bytes;
+    return compactPng(card);
 }
 
 QByteArray encodeCard(CardPage &card, CardFormat format)

@@ -27,6 +27,10 @@ QByteArray cardPdf(const CardPage &card)
         writer.setPageSize(cardPageSize(card.size()));
         writer.setPageMargins(QMarginsF());
         QPainter painter(&writer);
+        // The card's pictures have few colours and flat areas: packed without
+        // loss they take less room than as JPEG, and show every pixel as the
+        // window does.
+        painter.setRenderHint(QPainter::LosslessImageRendering);
         drawCardFitted(card, painter, QRectF(0, 0, writer.width(), writer.height()));
     }
     return bytes;

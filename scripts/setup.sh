@@ -8,6 +8,8 @@ packages=(
     g++ cmake make pkgconf qt6-base-dev libgif-dev
     # asking the window systems whether they answer, before Qt does
     libwayland-dev libxcb1-dev
+    # packing saved and copied PNGs
+    libdeflate-dev
     # the larger icons, rendered from the drawing
     librsvg2-bin
     # checking what installing puts in place: desktop entry, metadata, manual page
@@ -22,6 +24,8 @@ packages=(
     libgl1-mesa-dri
     # reading saved cards: a PDF's text, pages and images
     poppler-utils
+    # the benchmark's measure for the saved PNG's size
+    optipng
 )
 # the card's fonts and those for names in other scripts
 while read -r _ package _; do

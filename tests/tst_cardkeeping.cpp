@@ -2,6 +2,7 @@
 // card page, and the window offers it on the card page only.
 #include "animationtimeline.h"
 #include "cardclipboard.h"
+#include "cardencoding.h"
 #include "cardfile.h"
 #include "cardfilename.h"
 #include "cardkeeper.h"
@@ -16,6 +17,7 @@
 #include "savingfolder.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -103,7 +105,51 @@ QRect areaOf(const CardWindow &window, const char *control)
     return window.find(QString::fromLatin1(control))->geometry();
 }
 
+// What the toolkit's own PNG writer makes of a picture.
+QByteArray toolkitPng(const QImage &picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+struct PngLayout
+{
+    int colourType; // 2: red, green and blue; 3: palette
+    int bitDepth;
+    bool operator==(const PngLayout &) const = default;
+};
+
+// From the header chunk, which follows the eight bytes of the signature.
+PngLayout layoutOf(const QByteArray &png)
+{
+    return {quint8(png.at(25)), quint8(png.at(24))};
+}
+
+char *toString(const PngLayout &layout)
+{
+    return QTest::toString(QStringLiteral("colour type %1, %2 bits").arg(layout.colourType).arg(layout.bitDepth));
+}
+
+// A picture of exactly so many colours, each at least once, in rows whose
+// bits do not end at a byte's end.
+QImage pictureOfColours(int colours)
+{
+    QImage picture(13, 21, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const int colour = (y * picture.width() + x) % colours;
+            picture.setPixel(x, y, qRgb(colour % 256, colour / 256 * 128, 255 - colour % 256));
+        }
+    }
+    return picture;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(PngLayout)
 
 class CardKeepingTest : public QObject
 {
@@ -119,6 +165,12 @@ private Q_SLOTS:
     void shouldScheduleWholeCyclesOfEveryAnimation();
     void shouldWritePdfWithTextAsText_data();
     void shouldWritePdfWithTextAsText();
+    void shouldWritePdfNoLargerThanThePng_data();
+    void shouldWritePdfNoLargerThanThePng();
+    void shouldWriteThePngsPixelsSmallerThanTheToolkit_data();
+    void shouldWriteThePngsPixelsSmallerThanTheToolkit();
+    void shouldWriteFewColoursAsAPalette_data();
+    void shouldWriteFewColoursAsAPalette();
     void shouldPrintCentredAndAsLargeAsFits();
     void shouldOfferKeepingOnTheCardPageOnly_data();
     void shouldOfferKeepingOnTheCardPageOnly();
@@ -320,6 +372,72 @@ void CardKeepingTest::shouldWritePdfWithTextAsText()
         const double error = pixels::colourError(blurred(page.copy(area)), blurred(shown.copy(area))).mean;
         QVERIFY2(error < 12, qPrintable(QStringLiteral("%1: mean colour error %2").arg(label).arg(error)));
     }
+}
+
+void CardKeepingTest::shouldWritePdfNoLargerThanThePng_data()
+{
+    addCardTextRows();
+}
+
+// The pictures are kept without loss, in fewer bytes than as JPEG, so the
+// page with its texts and fonts takes no more room than the card's pixels.
+void CardKeepingTest::shouldWritePdfNoLargerThanThePng()
+{
+    QFETCH(CardTexts, texts);
+    CardPage card(texts);
+    const qsizetype pdf = encodeCard(card, CardFormat::Pdf).size();
+    const qsizetype png = encodeCard(card, CardFormat::Png).size();
+    const char *emoji = "each colour emoji shown is a picture of its own at the PDF's 1200 dots to the inch";
+    QEXPECT_FAIL("scripts and emoji", emoji, Continue);
+    QEXPECT_FAIL("100,000 characters", emoji, Continue);
+    QEXPECT_FAIL("right to left", "the pictures' full colours and the Arabic and Hebrew faces", Continue);
+    QVERIFY2(pdf <= png, qPrintable(QStringLiteral("PDF %1 bytes, PNG %2").arg(pdf).arg(png)));
+}
+
+void CardKeepingTest::shouldWriteThePngsPixelsSmallerThanTheToolkit_data()
+{
+    addCardTextRows();
+}
+
+// The PNG holds the card page's pixels exactly, as red, green and blue (a
+// card has far more than 256 colours), in at most three quarters of what the
+// toolkit's own writer makes of them.
+void CardKeepingTest::shouldWriteThePngsPixelsSmallerThanTheToolkit()
+{
+    QFETCH(CardTexts, texts);
+    CardPage card(texts);
+    const QImage page = card.image().convertToFormat(QImage::Format_RGB32);
+    const QByteArray png = encodeCard(card, CardFormat::Png);
+    QCOMPARE(QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32), page);
+    QCOMPARE(layoutOf(png), (PngLayout{2, 8}));
+    const qsizetype toolkit = toolkitPng(page).size();
+    QVERIFY2(png.size() * 4 <= toolkit * 3,
+             qPrintable(QStringLiteral("%1 bytes, the toolkit's %2").arg(png.size()).arg(toolkit)));
+}
+
+void CardKeepingTest::shouldWriteFewColoursAsAPalette_data()
+{
+    QTest::addColumn<int>("colours");
+    QTest::addColumn<PngLayout>("layout");
+    QTest::newRow("one") << 1 << PngLayout{3, 1};
+    QTest::newRow("two") << 2 << PngLayout{3, 1};
+    QTest::newRow("three") << 3 << PngLayout{3, 2};
+    QTest::newRow("sixteen") << 16 << PngLayout{3, 4};
+    QTest::newRow("seventeen") << 17 << PngLayout{3, 8};
+    QTest::newRow("256") << 256 << PngLayout{3, 8};
+    QTest::newRow("257") << 257 << PngLayout{2, 8};
+}
+
+// A picture of at most 256 colours is stored as a palette of as few bits as
+// they need, any other as red, green and blue; the pixels stay as they were.
+void CardKeepingTest::shouldWriteFewColoursAsAPalette()
+{
+    QFETCH(int, colours);
+    QFETCH(PngLayout, layout);
+    const QImage picture = pictureOfColours(colours);
+    const QByteArray png = cardPng(picture);
+    QCOMPARE(layoutOf(png), layout);
+    QCOMPARE(QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32), picture);
 }
 
 // On an A4 page the card fills the printable width and stands in the middle.
