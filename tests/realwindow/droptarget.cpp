@@ -4,7 +4,7 @@
 //   formats     the formats, one a line
 //   uri-list    the text/uri-list data
 //   image.png   the image/png data
-// It ends after the first drop.
+// It ends after the first drop. It is cyan all over.
 #include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -30,6 +30,11 @@ public:
     {
         setAcceptDrops(true);
         setWindowTitle(QStringLiteral("drop target"));
+        // One colour all over, for the test to find the window on the screen.
+        QPalette cyan = palette();
+        cyan.setColor(QPalette::Window, QColor(0, 255, 255));
+        setPalette(cyan);
+        setAutoFillBackground(true);
         resize(240, 240);
     }
 

@@ -82,6 +82,17 @@ class X11Screen:
         """Asks the window manager to close the window, as its close button does."""
         subprocess.run(["wmctrl", "-F", "-c", title], check=True, timeout=15)
 
+    def move_pointer(self, x, y):
+        subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True, timeout=15)
+
+    def press_button(self, button):
+        subprocess.run(["xdotool", "mousedown", str(self.BUTTONS[button])], check=True, timeout=15)
+
+    def release_button(self, button):
+        subprocess.run(["xdotool", "mouseup", str(self.BUTTONS[button])], check=True, timeout=15)
+
+    BUTTONS = {"left": 1, "right": 3}
+
 
 class WaylandScreen:
     """A weston started by with-weston.sh with the debug protocol on, for
@@ -114,6 +125,17 @@ class WaylandScreen:
     def request_close(self, title):
         """Has the compositor send the window a close request."""
         self.control("close")
+
+    def move_pointer(self, x, y):
+        self.control(f"move {x} {y}")
+
+    def press_button(self, button):
+        self.control(f"press {self.BUTTONS[button]}")
+
+    def release_button(self, button):
+        self.control(f"release {self.BUTTONS[button]}")
+
+    BUTTONS = {"left": 272, "right": 273}  # evdev codes
 
 
 def current_screen():

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """In a real window, on X11 or on Wayland (whichever the environment names),
 as a person would: on the card page the right-click menu's Email Card…
-hands the animated card to the user's own mail program, and on X11 the card
+hands the animated card to the user's own mail program, and the card
 dragged onto another window hands it over as a file and as an image.
 
 The mail program is a stand-in that records what it is given, registered as
@@ -10,7 +10,7 @@ session bus of its own:
   portal     the real xdg-desktop-portal and its GTK back end (GNOME)
   xdg-email  no portal on the bus: xdg-email, from xdg-utils
   neither    no portal and no xdg-email: a message offers Save Card As…
-  drag       (X11) the card dragged onto a small drop target of the test
+  drag       the card dragged onto a small drop target of the test
 
     tst_handover.py PROGRAM DROP-TARGET
 
@@ -30,6 +30,7 @@ RECIPIENT, SENDER, MESSAGE = "Ann & Bob", "Zoë", "Many happy returns!"
 TEXTS = ["--to", RECIPIENT, "--from", SENDER, "--message", MESSAGE]
 ATTACHMENT_NAME = f"Birthday card for {RECIPIENT}.gif"
 ALWAYS = ["org.a11y.Bus", "ca.desrt.dconf"]
+DROP_TARGET_COLOUR = (0, 255, 255)  # the drop target's window, all of it
 PORTAL = ["org.freedesktop.portal.Desktop", "org.freedesktop.impl.portal.desktop.gtk",
           "org.freedesktop.impl.portal.PermissionStore"]
 STAND_IN = """#!/bin/sh
@@ -88,25 +89,38 @@ def open_card_page(program):
     wait_until(lambda: program.window.get_state_set().contains(Atspi.StateType.ACTIVE), "the window has the focus")
 
 
-def x11_window(program):
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.process.pid),
-                            "--name", "^Birthday$"], capture_output=True, text=True).stdout.split()
-    check(found, "the program's window is not on the X display")
-    return found[0]
+CARD_SPOT = (300, 250)  # a point of the card page away from its button
+
+
+def card_origin(screen, program):
+    """Where the window's inner area stands on the screen."""
+    if screen.name == "X11":
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.process.pid),
+                                "--name", "^Birthday$"], capture_output=True, text=True).stdout.split()
+        check(found, "the program's window is not on the X display")
+        subprocess.run(["xdotool", "mousemove", "--window", found[0], "0", "0"], check=True, timeout=15)
+        place = dict(line.split("=") for line in subprocess.run(
+            ["xdotool", "getmouselocation", "--shell"], capture_output=True, text=True, check=True).stdout.split())
+        return int(place["X"]), int(place["Y"])
+    # On Wayland a window knows nothing of where it stands: the card page's
+    # black edges show it.
+    found = wait_until(lambda: screens.find_rectangle(screen.screenshot(), (0, 0, 0), (725, 565)),
+                       "the card page shows on the screen")
+    return found[0], found[1]
 
 
 def choose_email_card(screen, program):
-    """Right-click on the card (on Wayland, where the test compositor has no
-    pointer, the keyboard's menu key opens the same menu), then the menu's
-    last entry. The menu is a pop-up, which the accessibility bus does not
-    list: it shows on the screen."""
+    """A right click on the card, then the menu's last entry. The menu is a
+    pop-up, which the accessibility bus does not list: it shows on the
+    screen, at the pointer."""
+    x, y = card_origin(screen, program)
+    screen.move_pointer(x + CARD_SPOT[0], y + CARD_SPOT[1])
+    menu_area = (x + CARD_SPOT[0], y + CARD_SPOT[1], 100, 60)
     before = screen.screenshot()
-    if screen.name == "X11":
-        subprocess.run(["xdotool", "mousemove", "--window", x11_window(program), "300", "250", "click", "3"],
-                       check=True, timeout=15)
-    else:
-        screen.key("Menu")
-    wait_until(lambda: screen.screenshot() != before, "the right-click menu shows")
+    screen.press_button("right")
+    screen.release_button("right")
+    wait_until(lambda: screens.count(screen.screenshot(), menu_area, (0, 0, 0))
+               < screens.count(before, menu_area, (0, 0, 0)) // 2, "the right-click menu shows")
     screen.key("Up")  # from no entry to the last
     screen.key("Return")
 
@@ -168,35 +182,25 @@ def check_message_offers_saving(screen, program):
     screen.key("Escape")
 
 
-def xdotool(*arguments):
-    return subprocess.run(["xdotool", *arguments], check=True, timeout=15, capture_output=True, text=True).stdout
-
-
-def pointer_at(window, x, y):
-    """Moves the pointer to a point of a window; where that is on the screen."""
-    xdotool("mousemove", "--window", window, str(x), str(y))
-    place = dict(line.split("=") for line in xdotool("getmouselocation", "--shell").split())
-    return int(place["X"]), int(place["Y"])
-
-
-def drag_card(program, executable, environment, folder):
+def drag_card(screen, program, executable, environment, folder):
     dropped = os.path.join(folder, "dropped")
     os.mkdir(dropped)
     target = subprocess.Popen([os.environ["DROP_TARGET"], dropped], env=environment)
     try:
-        found = wait_until(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^drop target$"],
-                                                  capture_output=True, text=True).stdout.split(),
+        x, y = card_origin(screen, program)
+        place = wait_until(lambda: screens.find_rectangle(screen.screenshot(), DROP_TARGET_COLOUR, (240, 240)),
                            "the drop target shows")
-        subprocess.run(["xdotool", "windowmove", "--sync", found[0], "0", "0"], check=True, timeout=15)
-        end = pointer_at(found[0], 120, 120)
-        start = pointer_at(x11_window(program), 300, 250)
-        xdotool("mousedown", "1")
+        start = (x + CARD_SPOT[0], y + CARD_SPOT[1])
+        end = (place[0] + 120, place[1] + 120)
+        screen.move_pointer(*start)
+        screen.press_button("left")
         for step in range(1, 31):  # a person's drag: many small moves
-            xdotool("mousemove", str(start[0] + (end[0] - start[0]) * step // 30),
-                    str(start[1] + (end[1] - start[1]) * step // 30))
+            screen.move_pointer(start[0] + (end[0] - start[0]) * step // 30,
+                                start[1] + (end[1] - start[1]) * step // 30)
             time.sleep(0.02)
         time.sleep(0.3)
-        xdotool("mousemove", str(end[0] + 5), str(end[1] + 5), "mouseup", "1")
+        screen.move_pointer(end[0] + 5, end[1] + 5)
+        screen.release_button("left")
         wait_until(lambda: target.poll() is not None, "the drop target takes the card")
     finally:
         if target.poll() is None:
@@ -223,7 +227,7 @@ def run_case(case, executable, folder):
     try:
         open_card_page(program)
         if case == "drag":
-            drag_card(program, executable, os.environ, folder)
+            drag_card(screen, program, executable, os.environ, folder)
         else:
             choose_email_card(screen, program)
             if case == "neither":
@@ -251,7 +255,7 @@ def main():
         sys.exit(__doc__)
     executable = sys.argv[1]
     screen = screens.current_screen()
-    cases = ["portal", "xdg-email", "neither"] + (["drag"] if screen.name == "X11" else [])
+    cases = ["portal", "xdg-email", "neither", "drag"]
     failed = []
     for case in cases:
         with tempfile.TemporaryDirectory() as folder:

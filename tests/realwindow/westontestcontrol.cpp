@@ -1,11 +1,15 @@
-// A weston module for the tests: a keyboard on the headless output, and a
-// pipe through which a test presses its keys and asks windows to close, as a
-// person does with Enter, Ctrl+S, a window's close button or Alt+F4.
+// A weston module for the tests: a keyboard and a pointer on the headless
+// output, and a pipe through which a test presses its keys, moves and presses
+// the pointer and asks windows to close, as a person does with Enter, Ctrl+S,
+// a right click, a drag, a window's close button or Alt+F4.
 //
 // The pipe is $XDG_RUNTIME_DIR/weston-test-control; each line is a command:
-//   key CODE...  presses the keys with these evdev codes in turn, holding
-//                each, then lets them go in reverse (29 31 is Ctrl+S)
-//   close        asks every window to close
+//   key CODE...     presses the keys with these evdev codes in turn, holding
+//                   each, then lets them go in reverse (29 31 is Ctrl+S)
+//   move X Y        moves the pointer to this point of the screen
+//   press CODE      presses the pointer's button with this evdev code
+//   release CODE    lets it go (272 is the left button, 273 the right)
+//   close           asks every window to close
 extern "C" {
 #include <libweston-desktop/libweston-desktop.h>
 #include <libweston/libweston.h>
@@ -13,8 +17,13 @@ extern "C" {
 // Exported by libweston 10 for its backends, but not in its public headers.
 void weston_seat_init(struct weston_seat *seat, struct weston_compositor *compositor, const char *name);
 int weston_seat_init_keyboard(struct weston_seat *seat, struct xkb_keymap *keymap);
+int weston_seat_init_pointer(struct weston_seat *seat);
 void notify_key(struct weston_seat *seat, const struct timespec *time, uint32_t key, enum wl_keyboard_key_state state,
                 enum weston_key_state_update update);
+void notify_motion_absolute(struct weston_seat *seat, const struct timespec *time, double x, double y);
+void notify_button(struct weston_seat *seat, const struct timespec *time, int32_t button,
+                   enum wl_pointer_button_state state);
+void notify_pointer_frame(struct weston_seat *seat);
 }
 
 #include <cstdlib>
@@ -64,12 +73,38 @@ std::vector<uint32_t> keyCodes(const std::string &words)
     return codes;
 }
 
+void movePointer(weston_seat *seat, const std::string &place)
+{
+    std::istringstream stream(place);
+    double x = 0, y = 0;
+    if (!(stream >> x >> y))
+        return;
+    timespec now{};
+    weston_compositor_get_time(&now);
+    notify_motion_absolute(seat, &now, x, y);
+    notify_pointer_frame(seat);
+}
+
+void pressButton(weston_seat *seat, const std::string &code, wl_pointer_button_state state)
+{
+    timespec now{};
+    weston_compositor_get_time(&now);
+    notify_button(seat, &now, std::atoi(code.c_str()), state);
+    notify_pointer_frame(seat);
+}
+
 void run(TestControl &control, const std::string &command)
 {
     if (command == "close")
         closeEveryWindow(control.compositor);
     else if (command.rfind("key ", 0) == 0)
         pressKeys(&control.seat, keyCodes(command.substr(4)));
+    else if (command.rfind("move ", 0) == 0)
+        movePointer(&control.seat, command.substr(5));
+    else if (command.rfind("press ", 0) == 0)
+        pressButton(&control.seat, command.substr(6), WL_POINTER_BUTTON_STATE_PRESSED);
+    else if (command.rfind("release ", 0) == 0)
+        pressButton(&control.seat, command.substr(8), WL_POINTER_BUTTON_STATE_RELEASED);
     else
         weston_log("test control: unknown command '%s'\n", command.c_str());
 }
@@ -105,6 +140,7 @@ extern "C" WL_EXPORT int wet_module_init(weston_compositor *compositor, int *, c
         return -1;
     weston_seat_init(&control->seat, compositor, "test");
     weston_seat_init_keyboard(&control->seat, nullptr);
+    weston_seat_init_pointer(&control->seat);
     wl_event_loop_add_fd(wl_display_get_event_loop(compositor->wl_display), fd, WL_EVENT_READABLE, readCommands,
                          control);
     weston_log("test control: reading commands from %s\n", control->path.c_str());
