@@ -28,6 +28,24 @@ double millisecondsFor(const std::function<void()> &work)
 const CardTexts benchTexts{QStringLiteral("Ann & Bob"), QStringLiteral("Zoë"),
                            QStringLiteral("Many happy returns of the day!")};
 
+// What gifsicle -O3 makes of a GIF, the same frames pixel for pixel, or
+// nothing when gifsicle is not installed.
+std::optional<qint64> gifsicleSize(const QByteArray &gif)
+{
+    const QString gifsicle = QStandardPaths::findExecutable(QStringLiteral("gifsicle"));
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("card.gif")));
+    if (gifsicle.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(gif) != gif.size())
+        return std::nullopt;
+    file.close();
+    QFile optimised(folder.filePath(QStringLiteral("optimised.gif")));
+    if (QProcess::execute(gifsicle,
+                          {QStringLiteral("-O3"), file.fileName(), QStringLiteral("-o"), optimised.fileName()})
+        != 0)
+        return std::nullopt;
+    return optimised.size();
+}
+
 // What optipng -o2 makes of a PNG, or nothing when optipng is not installed.
 std::optional<qint64> optipngSize(const QByteArray &png)
 {
@@ -100,6 +118,14 @@ void measureCardKeeping(int runs)
         pixels::colourError(shown, decoded->frames.first().convertToFormat(QImage::Format_RGB32));
     report::section(QStringLiteral("The animated GIF"));
     report::figure(QStringLiteral("size (KiB)"), QString::number(gif.size() / 1024.0, 'f', 1), gif.size() / 1024.0);
+    const std::optional<qint64> gifsicle = gifsicleSize(gif);
+    report::figure(QStringLiteral("  gifsicle -O3 of the same file (KiB)"),
+                   gifsicle ? kibibytes(*gifsicle) : QStringLiteral("not installed"),
+                   gifsicle ? *gifsicle / 1024.0 : qQNaN());
+    if (gifsicle)
+        report::figure(QStringLiteral("  GIF against gifsicle -O3"),
+                       QString::number(double(gif.size()) / double(*gifsicle), 'f', 3),
+                       double(gif.size()) / double(*gifsicle));
     report::figure(QStringLiteral("frames"), QString::number(decoded->frames.size()), double(decoded->frames.size()));
     report::figure(QStringLiteral("size against the PNG"),
                    QString::number(double(gif.size()) / encodeCard(card, CardFormat::Png).size(), 'f', 2));

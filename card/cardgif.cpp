@@ -2,6 +2,7 @@
 
 #include "animationtimeline.h"
 #include "cardpage.h"
+#include "framedifference.h"
 #include "gifencoder.h"
 #include "image.h"
 #include "palette.h"
@@ -69,7 +70,7 @@ Drawing cardDrawing(CardPage &card)
 
 } // namespace
 
-QByteArray cardGif(CardPage &card)
+QByteArray cardGif(CardPage &card, CardGifFrames frames)
 {
     const Drawing drawing = cardDrawing(card);
     const IndexedDrawing indexed = reduceToPalette(drawing, paletteSize, std::nullopt);
@@ -79,5 +80,5 @@ QByteArray cardGif(CardPage &card)
         const GifGraphicControl control{drawn.delay, drawn.disposal, std::nullopt};
         stream.frames.append({indexed.frames.at(i), drawn.offset, false, control});
     }
-    return encodeGif(stream);
+    return encodeGif(frames == CardGifFrames::OnlyChanges ? keepingOnlyChanges(std::move(stream)) : stream);
 }

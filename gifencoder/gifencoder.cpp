@@ -47,11 +47,15 @@ void validateFrame(const GifFrame &frame, const GifStream &stream)
         require(!frame.control->transparentIndex || fitsByte(*frame.control->transparentIndex),
                 "the transparent index must be 0 to 255");
     }
-    const int indexLimit = std::min<int>(stream.palette.size(), 1 << stream.codeSize);
-    for (int y = 0; y < frame.pixels.height(); ++y) {
+    const int codeSize = frame.codeSize.value_or(stream.codeSize);
+    require(codeSize >= 2 && codeSize <= 8, "the LZW minimum code size must be 2 to 8");
+    const int indexLimit = std::min<int>(stream.palette.size(), 1 << codeSize);
+    const int width = frame.pixels.width();
+    const int height = frame.pixels.height();
+    for (int y = 0; y < height; ++y) {
         const uchar *row = frame.pixels.constScanLine(y);
-        for (int x = 0; x < frame.pixels.width(); ++x)
-            require(row[x] < indexLimit, "a pixel's index lies past the palette or the code size");
+        require(std::all_of(row, row + width, [indexLimit](uchar index) { return index < indexLimit; }),
+                "a pixel's index lies past the palette or the code size");
     }
 }
 
@@ -145,8 +149,9 @@ QList<int> storedRowOrder(int height, bool interlaced)
     return rows;
 }
 
-void appendFrame(QByteArray &out, const GifFrame &frame, int codeSize)
+void appendFrame(QByteArray &out, const GifFrame &frame, int streamCodeSize)
 {
+    const int codeSize = frame.codeSize.value_or(streamCodeSize);
     if (frame.control)
         appendGraphicControl(out, *frame.control);
     out.append(imageSeparator);

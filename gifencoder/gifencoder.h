@@ -26,6 +26,7 @@ struct GifFrame
     QPoint offset; // within the logical screen
     bool interlaced = false;
     std::optional<GifGraphicControl> control; // no graphic control extension when empty
+    std::optional<int> codeSize = {};         // LZW minimum code size, 2 to 8; the stream's when empty
 };
 
 struct GifStream
@@ -34,7 +35,7 @@ struct GifStream
     QSize screenSize = {};
     QList<QRgb> palette = {};          // the global colour table: 2, 4, 8, ... or 256 entries
     int backgroundIndex = 0;           // 0 to 255, even past the palette's end
-    int codeSize = 8;                  // LZW minimum code size, 2 to 8, the same for every frame
+    int codeSize = 8;                  // LZW minimum code size, 2 to 8, of every frame without its own
     std::optional<int> loopCount = {}; // NETSCAPE2.0 extension when set; 0 repeats forever
     QByteArray comment = {};           // one comment extension unless empty
     QList<GifFrame> frames = {};

@@ -5,8 +5,9 @@
 
 #include <QHash>
 
-#include <map>
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -20,24 +21,38 @@ QImage argbImage(const DrawnFrame &frame)
     return frame.image.convertToFormat(QImage::Format_ARGB32);
 }
 
-// Ordered, so that the colours reach the quantizer the same way every time.
-std::map<QRgb, qint64> countOpaqueColours(const Drawing &drawing, bool *hasTransparentPixels)
+// Counted in a hash, each run of one colour at once, then ordered, so that
+// the colours reach the quantizer the same way every time.
+std::vector<ColourCount> countOpaqueColours(const Drawing &drawing, bool *hasTransparentPixels)
 {
-    std::map<QRgb, qint64> counts;
+    QHash<QRgb, qint64> counts;
     *hasTransparentPixels = false;
     for (const DrawnFrame &frame : drawing.frames) {
         const QImage image = argbImage(frame);
-        for (int y = 0; y < image.height(); ++y) {
+        const int width = image.width();
+        const int height = image.height();
+        for (int y = 0; y < height; ++y) {
             const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                if (isTransparent(row[x]))
+            for (int x = 0; x < width;) {
+                const QRgb pixel = row[x];
+                int end = x + 1;
+                while (end < width && row[end] == pixel)
+                    ++end;
+                if (isTransparent(pixel))
                     *hasTransparentPixels = true;
                 else
-                    ++counts[opaque(row[x])];
+                    counts[opaque(pixel)] += end - x;
+                x = end;
             }
         }
     }
-    return counts;
+    std::vector<ColourCount> ordered;
+    ordered.reserve(std::size_t(counts.size()));
+    for (auto entry = counts.cbegin(); entry != counts.cend(); ++entry)
+        ordered.push_back({entry.key(), entry.value()});
+    std::sort(ordered.begin(), ordered.end(),
+              [](const ColourCount &a, const ColourCount &b) { return a.colour < b.colour; });
+    return ordered;
 }
 
 // The opaque colours fill the palette in order, around the transparent index.
@@ -60,13 +75,25 @@ QImage indexedFrame(const DrawnFrame &frame, const QList<QRgb> &palette, const Q
                     std::optional<int> transparentIndex)
 {
     const QImage image = argbImage(frame);
+    const int width = image.width();
+    const int height = image.height();
     QImage indexed(image.size(), QImage::Format_Indexed8);
     indexed.setColorTable(palette);
-    for (int y = 0; y < image.height(); ++y) {
+    QRgb last = 0;
+    uchar lastIndex = 0;
+    bool known = false;
+    for (int y = 0; y < height; ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         uchar *out = indexed.scanLine(y);
-        for (int x = 0; x < image.width(); ++x)
-            out[x] = uchar(isTransparent(row[x]) ? *transparentIndex : indexOf.value(opaque(row[x])));
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = row[x];
+            if (!known || pixel != last) {
+                last = pixel;
+                lastIndex = uchar(isTransparent(pixel) ? *transparentIndex : indexOf.value(opaque(pixel)));
+                known = true;
+            }
+            out[x] = lastIndex;
+        }
     }
     return indexed;
 }
@@ -81,20 +108,18 @@ IndexedDrawing reduceToPalette(const Drawing &drawing, int paletteSize, std::opt
         throw std::invalid_argument("the transparent index lies outside the palette");
 
     bool hasTransparentPixels = false;
-    const std::map<QRgb, qint64> counts = countOpaqueColours(drawing, &hasTransparentPixels);
+    std::vector<ColourCount> colours = countOpaqueColours(drawing, &hasTransparentPixels);
     if (hasTransparentPixels && !transparentIndex)
         throw std::invalid_argument("the drawing has transparent pixels but no transparent index was given");
 
-    std::vector<ColourCount> colours;
-    for (const auto &[colour, pixels] : counts)
-        colours.push_back({colour, pixels});
+    QHash<QRgb, int> indexOf;
+    indexOf.reserve(qsizetype(colours.size()));
     const int opaqueSlots = paletteSize - (transparentIndex ? 1 : 0);
+    const std::vector<ColourCount> counts = colours;
     const QList<QRgb> opaqueColours = quantizeColours(std::move(colours), opaqueSlots);
     const QList<QRgb> palette = assemblePalette(opaqueColours, paletteSize, transparentIndex);
-
-    QHash<QRgb, int> indexOf;
-    for (const auto &entry : counts)
-        indexOf.insert(entry.first, paletteIndex(nearestColour(entry.first, opaqueColours), transparentIndex));
+    for (const ColourCount &entry : counts)
+        indexOf.insert(entry.colour, paletteIndex(nearestColour(entry.colour, opaqueColours), transparentIndex));
 
     IndexedDrawing result{palette, {}};
     for (const DrawnFrame &frame : drawing.frames)

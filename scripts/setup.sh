@@ -26,6 +26,8 @@ packages=(
     poppler-utils
     # the benchmark's measure for the saved PNG's size
     optipng
+    # the benchmark's measure for the saved GIF's size
+    gifsicle
 )
 # the card's fonts and those for names in other scripts
 while read -r _ package _; do

@@ -5,6 +5,7 @@
 #include "cardencoding.h"
 #include "cardfile.h"
 #include "cardfilename.h"
+#include "cardgif.h"
 #include "cardkeeper.h"
 #include "cardpage.h"
 #include "cardprinting.h"
@@ -34,6 +35,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include <gif_lib.h>
@@ -68,6 +70,23 @@ QImage keptCard(QImage shown)
 QImage blurred(const QImage &image)
 {
     return image.scaled(image.size() / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The smallest rectangle that holds every pixel in which two screens differ.
+QRect differenceBetween(const QImage &before, const QImage &after)
+{
+    QRect difference;
+    const auto rowBytes = std::size_t(after.width()) * sizeof(QRgb);
+    for (int y = 0; y < after.height(); ++y) {
+        const auto *was = reinterpret_cast<const QRgb *>(before.constScanLine(y));
+        const auto *is = reinterpret_cast<const QRgb *>(after.constScanLine(y));
+        if (std::memcmp(was, is, rowBytes) == 0)
+            continue;
+        for (int x = 0; x < after.width(); ++x)
+            if (was[x] != is[x])
+                difference |= QRect(x, y, 1, 1);
+    }
+    return difference;
 }
 
 QString output(const QString &program, const QStringList &arguments)
@@ -161,6 +180,8 @@ private Q_SLOTS:
     void shouldSaveWhatTheWindowShows_data();
     void shouldSaveWhatTheWindowShows();
     void shouldPlayTheWindowsAnimationsInTheGif();
+    void shouldWriteOnlyWhatChangesInTheGif_data();
+    void shouldWriteOnlyWhatChangesInTheGif();
     void shouldScheduleWholeCyclesOfEveryAnimation_data();
     void shouldScheduleWholeCyclesOfEveryAnimation();
     void shouldWritePdfWithTextAsText_data();
@@ -258,10 +279,15 @@ void CardKeepingTest::shouldPlayTheWindowsAnimationsInTheGif()
     for (qsizetype i = 1; i < gif->areas.size(); ++i) {
         at += gif->delays.at(i - 1);
         const QRect area = gif->areas.at(i);
-        QVERIFY(area == star || area == present || area == (star | present));
-        if (area.contains(star))
+        // Only what changes: within the star, within the present, or
+        // reaching from one to the other when both change.
+        const bool inStar = star.contains(area);
+        const bool inPresent = present.contains(area);
+        QVERIFY(inStar || inPresent
+                || ((star | present).contains(area) && area.intersects(star) && area.intersects(present)));
+        if (!inPresent)
             starDrawn.append(at);
-        if (area.contains(present))
+        if (!inStar)
             presentDrawn.append(at);
     }
     QCOMPARE(at + gif->delays.last(), 1280);
@@ -287,6 +313,59 @@ void CardKeepingTest::shouldPlayTheWindowsAnimationsInTheGif()
         for (int x = 0; x < first.width(); ++x)
             if (!star.contains(x, y) && !present.contains(x, y))
                 QCOMPARE(last.pixel(x, y), first.pixel(x, y));
+}
+
+void CardKeepingTest::shouldWriteOnlyWhatChangesInTheGif_data()
+{
+    QTest::addColumn<CardTexts>("texts");
+    QTest::newRow("stored texts") << CardTexts{};
+    QTest::newRow("names and a message") << CardTexts{QStringLiteral("Ann & Bob"), QStringLiteral("Zoë"),
+                                                      QStringLiteral("Many happy returns of the day!")};
+    QTest::newRow("a long message") << CardTexts{QStringLiteral("Ann & Bob"), QStringLiteral("Zoë"),
+                                                 QStringLiteral("Many happy returns of the day! ").repeated(12)};
+}
+
+// Each frame after the first carries only the pixels that change, in the
+// smallest rectangle that holds them (one pixel where none changes), and
+// shows the very screen of the frames as the card draws them, for as long.
+void CardKeepingTest::shouldWriteOnlyWhatChangesInTheGif()
+{
+    QFETCH(CardTexts, texts);
+    CardPage card(texts);
+    QTemporaryDir folder;
+    const QString written = folder.filePath(QStringLiteral("card.gif"));
+    const QString drawn = folder.filePath(QStringLiteral("as drawn.gif"));
+    QCOMPARE(saveCard(card, written), std::nullopt);
+    QFile drawnFile(drawn);
+    QVERIFY(drawnFile.open(QIODevice::WriteOnly));
+    QVERIFY(drawnFile.write(cardGif(card, CardGifFrames::AsDrawn)) > 0);
+    drawnFile.close();
+
+    QString error;
+    const std::optional<ComposedGif> gif = composeGif(written, &error);
+    QVERIFY2(gif, qPrintable(error));
+    const std::optional<ComposedGif> asDrawn = composeGif(drawn, &error);
+    QVERIFY2(asDrawn, qPrintable(error));
+    QCOMPARE(gif->screens.size(), asDrawn->screens.size());
+    for (qsizetype i = 0; i < gif->screens.size(); ++i)
+        QVERIFY2(gif->screens.at(i) == asDrawn->screens.at(i), qPrintable(QStringLiteral("frame %1").arg(i)));
+    QCOMPARE(gif->delays, asDrawn->delays);
+    QCOMPARE(gif->loopCount, asDrawn->loopCount);
+    QCOMPARE(gif->disposals, asDrawn->disposals);
+
+    QCOMPARE(gif->areas.first(), QRect(QPoint(0, 0), card.size()));
+    for (qsizetype i = 1; i < gif->areas.size(); ++i) {
+        const QRect changed = differenceBetween(gif->screens.at(i - 1), gif->screens.at(i));
+        if (changed.isEmpty()) {
+            QCOMPARE(gif->areas.at(i).size(), QSize(1, 1));
+            QVERIFY(asDrawn->areas.at(i).contains(gif->areas.at(i)));
+        } else {
+            QCOMPARE(gif->areas.at(i), changed);
+        }
+    }
+    QVERIFY2(QFileInfo(written).size() * 3 < QFileInfo(drawn).size(),
+             qPrintable(
+                 QStringLiteral("%1 bytes, %2 as drawn").arg(QFileInfo(written).size()).arg(QFileInfo(drawn).size())));
 }
 
 void CardKeepingTest::shouldScheduleWholeCyclesOfEveryAnimation_data()

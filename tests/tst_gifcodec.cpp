@@ -1,8 +1,11 @@
 // The picture generator's GIF writer against the program's GIF reader: each
 // stream is checked block by block as written, then pixel by pixel as read.
+#include "framedifference.h"
 #include "gifdecoder.h"
 #include "gifencoder.h"
 #include "giflayout.h"
+#include "lzwencoder.h"
+#include "paletteorder.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -11,6 +14,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <numeric>
 #include <stdexcept>
 
 Q_DECLARE_METATYPE(GifStream)
@@ -105,6 +109,38 @@ QImage patternPixels(QSize size, int paletteSize, const QString &pattern)
     return image;
 }
 
+// A screen of noise in every colour of the palette, then frames that each
+// redraw an area of it, changing a few pixels of it or none.
+GifStream redrawnNoise(int paletteSize, const QList<int> &changesPerFrame)
+{
+    const QSize screen(40, 30);
+    QRandomGenerator random(7);
+    QImage pixels = patternPixels(screen, paletteSize, "noise");
+    for (int index = 0; index < paletteSize; ++index)
+        pixels.scanLine(index / screen.width())[index % screen.width()] = uchar(index);
+    QList<GifFrame> frames{{pixels, {}, false, control(10, 1)}};
+    for (const int changes : changesPerFrame) {
+        for (int i = 0; i < changes; ++i) {
+            uchar &pixel = pixels.scanLine(5 + int(random.bounded(20)))[3 + int(random.bounded(30))];
+            pixel = uchar((pixel + 1 + random.bounded(paletteSize - 1)) % paletteSize);
+        }
+        const QRect area(2, 4, 34, 23);
+        frames.append({pixels.copy(area), area.topLeft(), false, control(3 + changes, 1)});
+    }
+    return streamOf(screen, paletteSize, frames);
+}
+
+// The smallest rectangle that holds every pixel in which two pictures differ.
+QRect differenceBetween(const QImage &before, const QImage &after)
+{
+    QRect difference;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y))
+                difference |= QRect(x, y, 1, 1);
+    return difference;
+}
+
 } // namespace
 
 class TestGifCodec : public QObject
@@ -120,6 +156,14 @@ private Q_SLOTS:
     void rejectsWhatCannotBeWritten();
     void rejectsBrokenStreams_data();
     void rejectsBrokenStreams();
+    void keepsOnlyTheChanges_data();
+    void keepsOnlyTheChanges();
+    void keepsTheDelayOfAFrameThatChangesNothing();
+    void rejectsWhatCannotKeepOnlyChanges_data();
+    void rejectsWhatCannotKeepOnlyChanges();
+    void choosesBetweenOwnAndTransparentIndices_data();
+    void choosesBetweenOwnAndTransparentIndices();
+    void putsTheColoursOfSmallFramesFirst();
 };
 
 void TestGifCodec::roundTrip_data()
@@ -334,6 +378,158 @@ void TestGifCodec::rejectsBrokenStreams()
     QString error;
     QVERIFY(!forms::decodeGif(bytes, &error));
     QVERIFY(!error.isEmpty());
+}
+
+void TestGifCodec::keepsOnlyTheChanges_data()
+{
+    QTest::addColumn<GifStream>("stream");
+    QTest::newRow("4 colours") << redrawnNoise(4, {1, 3, 0, 40, 2});
+    QTest::newRow("32 colours") << redrawnNoise(32, {5, 1, 200, 0, 3});
+    // No index is left over for transparency: each frame takes one its
+    // changed pixels do not use.
+    QTest::newRow("every one of 256 colours used") << redrawnNoise(256, {2, 1, 4, 0, 3, 60});
+}
+
+// The frames show the very same screens for the same delays, each frame
+// after the first in the smallest rectangle that holds what it changes.
+void TestGifCodec::keepsOnlyTheChanges()
+{
+    QFETCH(GifStream, stream);
+    stream.loopCount = 0;
+    const GifStream changes = keepingOnlyChanges(stream);
+    const QByteArray bytes = encodeGif(changes);
+    const QByteArray asDrawn = encodeGif(stream);
+    QVERIFY2(bytes.size() < asDrawn.size(),
+             qPrintable(QStringLiteral("%1 bytes against %2 as drawn").arg(bytes.size()).arg(asDrawn.size())));
+
+    QList<QRgb> sortedBefore = stream.palette, sortedAfter = changes.palette;
+    std::ranges::sort(sortedBefore);
+    std::ranges::sort(sortedAfter);
+    QCOMPARE(sortedAfter, sortedBefore);
+
+    const std::optional<forms::DecodedPicture> expected = forms::decodeGif(asDrawn);
+    const std::optional<forms::DecodedPicture> written = forms::decodeGif(bytes);
+    QVERIFY(expected && written);
+    QCOMPARE(written->frames, expected->frames);
+    QCOMPARE(written->delays, expected->delays);
+    QCOMPARE(written->loopCount, 0);
+
+    const std::optional<GifLayout> layout = readGifLayout(bytes);
+    QVERIFY(layout);
+    QCOMPARE(layout->frames.first().area, QRect(QPoint(0, 0), stream.screenSize));
+    bool transparency = false;
+    for (qsizetype i = 1; i < layout->frames.size(); ++i) {
+        const GifFrameLayout &frame = layout->frames.at(i);
+        QCOMPARE(frame.control->disposal, 1);
+        QCOMPARE(frame.codeSize, changes.frames.at(i).codeSize.value_or(changes.codeSize));
+        const QRect changed = differenceBetween(expected->frames.at(i - 1), expected->frames.at(i));
+        QCOMPARE(frame.area, changed.isEmpty() ? QRect(stream.frames.at(i).offset, QSize(1, 1)) : changed);
+        transparency = transparency || frame.control->transparentIndex;
+    }
+    QVERIFY(transparency);
+}
+
+void TestGifCodec::keepsTheDelayOfAFrameThatChangesNothing()
+{
+    const GifStream stream = streamOf(
+        {4, 2}, 4,
+        {frame("0123 3210", control(5, 1)), frame("12 21", control(7, 1), {1, 0}), frame("3", control(9, 1), {3, 1})});
+    const GifStream changes = keepingOnlyChanges(stream);
+    QCOMPARE(changes.frames.size(), 3);
+    QCOMPARE(changes.frames.at(1).pixels.size(), QSize(1, 1));
+    QCOMPARE(changes.frames.at(1).offset, QPoint(1, 0));
+    QCOMPARE(changes.frames.at(1).control->delay, 7);
+    QCOMPARE(changes.frames.at(2).control->delay, 9);
+
+    const std::optional<forms::DecodedPicture> picture = forms::decodeGif(encodeGif(changes));
+    QVERIFY(picture);
+    const QList<QRgb> palette = testPalette(4);
+    QCOMPARE(picture->frames,
+             (QList<QImage>{expectedFrame("0123 3210", palette), expectedFrame("0123 3210", palette),
+                            expectedFrame("0123 3213", palette)}));
+    QCOMPARE(picture->delays, (QList<int>{50, 70, 90}));
+}
+
+void TestGifCodec::rejectsWhatCannotKeepOnlyChanges_data()
+{
+    QTest::addColumn<GifStream>("stream");
+    QTest::newRow("a frame cleared after it is shown")
+        << streamOf({3, 1}, 4, {frame("111", control(10, 2)), frame("2", control(10, 1), {1, 0})});
+    QTest::newRow("a frame restored after it is shown")
+        << streamOf({3, 1}, 4, {frame("111", control(10, 1)), frame("2", control(10, 3), {1, 0})});
+    QTest::newRow("a later frame with its own transparency")
+        << streamOf({3, 1}, 4, {frame("111", control(10, 1)), frame("2", control(10, 1, 0), {1, 0})});
+    QTest::newRow("a frame past the screen's edge")
+        << streamOf({3, 1}, 4, {frame("111", control(10, 1)), frame("22", control(10, 1), {2, 0})});
+}
+
+void TestGifCodec::rejectsWhatCannotKeepOnlyChanges()
+{
+    QFETCH(GifStream, stream);
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, keepingOnlyChanges(stream));
+}
+
+void TestGifCodec::choosesBetweenOwnAndTransparentIndices_data()
+{
+    QTest::addColumn<QByteArray>("own");
+    QTest::addColumn<QByteArray>("mayBeTransparent");
+    QTest::addColumn<int>("codeSize");
+
+    QTest::newRow("nothing") << QByteArray() << QByteArray() << 2;
+    QTest::newRow("none may") << QByteArray("\1\2\1\2", 4) << QByteArray(4, '\0') << 2;
+    QTest::newRow("all may") << QByteArray("\1\2\1\2\3\0", 6) << QByteArray(6, '\1') << 2;
+    QRandomGenerator random(11);
+    for (const int codeSize : {3, 8}) {
+        QByteArray own, may;
+        for (int i = 0; i < 20000; ++i) {
+            // Runs, so that strings recur.
+            own.append(char(i / 7 % 5 == 0 ? random.bounded(1 << codeSize) : (i / 13) % 4 + 1));
+            may.append(char(random.bounded(3) == 0 ? 1 : 0));
+        }
+        QTest::addRow("20000 pixels at code size %d", codeSize) << own << may << codeSize;
+    }
+}
+
+// Every pixel keeps its own index or, where it may, takes the transparent
+// one; the size told is what the compressor makes of the choice, and a size
+// over the limit is not told.
+void TestGifCodec::choosesBetweenOwnAndTransparentIndices()
+{
+    QFETCH(QByteArray, own);
+    QFETCH(QByteArray, mayBeTransparent);
+    QFETCH(int, codeSize);
+    const int transparent = 0;
+
+    const LzwChoice choice = chooseForLzw(own, mayBeTransparent, transparent, codeSize);
+    QCOMPARE(choice.indices.size(), own.size());
+    for (qsizetype i = 0; i < own.size(); ++i)
+        QVERIFY(choice.indices.at(i) == own.at(i) || (mayBeTransparent.at(i) && choice.indices.at(i) == transparent));
+    const qsizetype compressed = compressLzw(choice.indices, codeSize).size();
+    QCOMPARE(choice.size, compressed);
+    QCOMPARE(compressedLzwSize(choice.indices, codeSize, compressed), std::optional<qsizetype>(compressed));
+    QCOMPARE(compressedLzwSize(choice.indices, codeSize, compressed - 1), std::nullopt);
+}
+
+// Frames of few colours have them first, so that their codes are short; a
+// frame of many colours cannot, and does not push them back.
+void TestGifCodec::putsTheColoursOfSmallFramesFirst()
+{
+    std::bitset<256> many, few, fewer;
+    for (int index = 0; index < 64; ++index)
+        many.set(std::size_t(index));
+    for (const int index : {40, 50, 60})
+        few.set(std::size_t(index));
+    fewer.set(63);
+    const QList<int> order =
+        paletteOrder({{many, 0, 1000}, {few, 1, 10}, {few, 1, 10}, {fewer, 1, 5}, {few | fewer, 0, 1}}, 64);
+    QList<int> sorted = order;
+    std::ranges::sort(sorted);
+    QList<int> every(64);
+    std::iota(every.begin(), every.end(), 0);
+    QCOMPARE(sorted, every);
+    QCOMPARE(order.first(3), (QList<int>{40, 50, 60}));
+    QCOMPARE(order.at(3), 63);
+    QCOMPARE(order.at(4), 0); // the rest keep their order
 }
 
 QTEST_GUILESS_MAIN(TestGifCodec)
