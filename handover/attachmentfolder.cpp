@@ -24,14 +24,14 @@ QString cannotWrite(const QString &folder, int error)
         .arg(shownPath(QFile::encodeName(folder)), systemReason(error, QFile::encodeName(folder)));
 }
 
-// Makes a folder only its owner can enter, or keeps the one that is there.
-bool makePrivateFolder(const QString &folder)
+// Makes a folder only its owner can enter, or keeps the one that is there;
+// errno says why not.
+bool makePrivateFolder(const QByteArray &path)
 {
-    const QByteArray path = QFile::encodeName(folder);
     if (::mkdir(path.constData(), ownerOnly) == 0)
         return true;
     struct stat status = {};
-    if (errno != EEXIST || ::lstat(path.constData(), &status) != 0)
+    if (errno != EEXIST || ::stat(path.constData(), &status) != 0)
         return false;
     if (!S_ISDIR(status.st_mode)) {
         errno = ENOTDIR;
@@ -40,15 +40,23 @@ bool makePrivateFolder(const QString &folder)
     return true;
 }
 
+// Makes a folder and those above it that are missing, as mkdir -p does.
+bool makePrivateFolders(const QString &folder)
+{
+    const QByteArray path = QFile::encodeName(QDir::cleanPath(folder));
+    for (qsizetype slash = path.indexOf('/', 1);; slash = path.indexOf('/', slash + 1)) {
+        if (!makePrivateFolder(slash < 0 ? path : path.left(slash)))
+            return false;
+        if (slash < 0)
+            return true;
+    }
+}
+
 // Every card in its own folder, which no other card or program can take.
 std::variant<QString, int> makeCardFolder()
 {
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (!QDir().mkpath(cache))
-        return ENOENT;
-    for (const QString &folder : {cache + QStringLiteral("/tallowin"), attachmentFolder()})
-        if (!makePrivateFolder(folder))
-            return errno;
+    if (!makePrivateFolders(attachmentFolder()))
+        return errno;
     QByteArray pattern = QFile::encodeName(attachmentFolder() + QStringLiteral("/XXXXXX"));
     if (!::mkdtemp(pattern.data()))
         return errno;

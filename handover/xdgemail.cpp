@@ -26,13 +26,15 @@ void composeWithXdgEmail(const MailRequest &mail, QObject *context, const std::f
     auto *xdgEmail = new QProcess(context);
     xdgEmail->setStandardOutputFile(QProcess::nullDevice());
     xdgEmail->setStandardErrorFile(QProcess::nullDevice());
-    QObject::connect(xdgEmail, &QProcess::errorOccurred, xdgEmail, [xdgEmail, done](QProcess::ProcessError error) {
+    // Answers go to `context`, which drops them before the process is ended
+    // with it (a window closed while the mail program is still starting).
+    QObject::connect(xdgEmail, &QProcess::errorOccurred, context, [xdgEmail, done](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return; // finished() follows
         xdgEmail->deleteLater();
         done(false);
     });
-    QObject::connect(xdgEmail, &QProcess::finished, xdgEmail, [xdgEmail, done](int status, QProcess::ExitStatus how) {
+    QObject::connect(xdgEmail, &QProcess::finished, context, [xdgEmail, done](int status, QProcess::ExitStatus how) {
         xdgEmail->deleteLater();
         done(how == QProcess::NormalExit && status == 0);
     });

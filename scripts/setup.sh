@@ -24,6 +24,9 @@ packages=(
     libgl1-mesa-dri
     # reading saved cards: a PDF's text, pages and images
     poppler-utils
+    # handing the card over, tested with the real desktop portal and its GTK
+    # back end, and with xdg-email
+    xdg-desktop-portal xdg-desktop-portal-gtk xdg-utils
     # the benchmark's measure for the saved PNG's size
     optipng
     # the benchmark's measure for the saved GIF's size

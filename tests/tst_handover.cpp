@@ -1,0 +1,327 @@
+// Handing the card over: where and under which name a mailed or dragged card
+// is written, what the mail says, and a window that keeps answering whatever
+// the mail program does.
+#include "attachmentfolder.h"
+#include "cardfilename.h"
+#include "cardhandover.h"
+#include "cardkeeper.h"
+#include "cardpage.h"
+#include "cardtextrows.h"
+#include "cardwindow.h"
+#include "mailrequest.h"
+#include "modaldialog.h"
+#include "savingfolder.h"
+
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <memory>
+#include <sys/time.h>
+
+namespace {
+
+constexpr std::chrono::hours day{24};
+
+// The folders that hold cards handed over, one a card.
+QStringList cardFolders()
+{
+    return QDir(attachmentFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+// Makes a folder look as if it had been written that long ago.
+bool writtenAgo(const QString &folder, std::chrono::hours age)
+{
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(age).count();
+    timeval when[2] = {{::time(nullptr) - seconds, 0}, {::time(nullptr) - seconds, 0}};
+    return ::utimes(QFile::encodeName(folder).constData(), when) == 0;
+}
+
+// Whether a text holds a character that would make a file name read otherwise
+// than it is, or break a line: controls, line breaks and direction marks.
+bool hasHiddenCharacters(const QString &text)
+{
+    return std::ranges::any_of(text, [](QChar c) {
+        return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
+            || c.unicode() == 0x202E || c.unicode() == 0x2067 || c.unicode() == 0x200F;
+    });
+}
+
+} // namespace
+
+class HandoverTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void shouldWriteEachCardUnderASafeNameInAFolderOfItsOwn_data();
+    void shouldWriteEachCardUnderASafeNameInAFolderOfItsOwn();
+    void shouldRemoveCardsHandedOverMoreThanAWeekAgo();
+    void shouldSayWhyWhenTheCacheCannotBeWritten_data();
+    void shouldSayWhyWhenTheCacheCannotBeWritten();
+    void shouldWriteTheSubjectOnOneLineAndTheSenderBelowTheMessage_data();
+    void shouldWriteTheSubjectOnOneLineAndTheSenderBelowTheMessage();
+    void shouldOfferEmailOnTheCardPageOnly_data();
+    void shouldOfferEmailOnTheCardPageOnly();
+    void shouldKeepTheCardWhenTheCardCannotBeWrittenForMailing();
+    void shouldKeepAnsweringWhileTheMailProgramDoesNot();
+    void shouldChangeNothingOnAClickWithoutADrag();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_home;
+    QByteArray m_path = qgetenv("PATH");
+};
+
+void HandoverTest::initTestCase()
+{
+    // No desktop portal: the mail goes to xdg-email, or nowhere.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+}
+
+void HandoverTest::init()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_home->filePath(QStringLiteral("cache"))));
+    qputenv("PATH", m_path);
+}
+
+void HandoverTest::shouldWriteEachCardUnderASafeNameInAFolderOfItsOwn_data()
+{
+    QTest::addColumn<QString>("recipient");
+    QTest::addColumn<QString>("name");
+    // clang-format off
+    QTest::newRow("plain")          << QStringLiteral("Ann & Bob") << QStringLiteral("Birthday card for Ann & Bob.gif");
+    QTest::newRow("slashes")        << QStringLiteral("../../etc/passwd") << QStringLiteral("Birthday card for ..-..-etc-passwd.gif");
+    QTest::newRow("dots")           << QStringLiteral("..") << QStringLiteral("Birthday card for ...gif");
+    QTest::newRow("line breaks")    << QStringLiteral("Ann\nBob\r\u2028Cy") << QStringLiteral("Birthday card for Ann Bob Cy.gif");
+    QTest::newRow("controls")       << QStringLiteral("\x1b[31mAnn\x07") << QStringLiteral("Birthday card for [31mAnn.gif");
+    QTest::newRow("right to left")  << QStringLiteral("سارة \u202Efig.exe") << QStringLiteral("Birthday card for سارة fig.exe.gif");
+    QTest::newRow("nothing")        << QString() << QStringLiteral("Birthday card.gif");
+    QTest::newRow("100,000 characters") << QStringLiteral("Zoë ").repeated(25'000) << QString();
+    // clang-format on
+}
+
+// The card goes into a folder of its own under the private cache folder,
+// under one file name of at most 255 bytes that reads as it is; a second
+// card for the same recipient leaves the first as it was.
+void HandoverTest::shouldWriteEachCardUnderASafeNameInAFolderOfItsOwn()
+{
+    QFETCH(QString, recipient);
+    QFETCH(QString, name);
+    CardWindow window; // the card's pictures
+    CardPage card({recipient, std::nullopt, std::nullopt});
+
+    const Attachment first = writeCardAttachment(card, recipient);
+    QCOMPARE(first.problem, std::nullopt);
+    const Attachment second = writeCardAttachment(card, recipient);
+    QCOMPARE(second.problem, std::nullopt);
+    QVERIFY(first.path != second.path);
+
+    const QFileInfo written(first.path);
+    QCOMPARE(cardFolders().size(), 2);
+    QCOMPARE(QFileInfo(written.dir().absolutePath()).dir().absolutePath(), attachmentFolder());
+    QCOMPARE(written.fileName(), name.isEmpty() ? proposedCardFileName(recipient) : name);
+    QVERIFY(written.fileName().toUtf8().size() <= 255);
+    QVERIFY(!hasHiddenCharacters(written.fileName()));
+    QVERIFY(contentsOf(first.path).startsWith("GIF89a"));
+    QCOMPARE(contentsOf(first.path), contentsOf(second.path));
+    for (const QString &folder : {attachmentFolder(), written.dir().absolutePath()})
+        QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadOther | QFile::ReadGroup | QFile::ExeOther),
+                 QFile::Permissions());
+}
+
+// A card handed over more than a week ago is gone once the next one is
+// written; a younger one stays, and a link in the folder is not followed.
+void HandoverTest::shouldRemoveCardsHandedOverMoreThanAWeekAgo()
+{
+    CardWindow window;
+    CardPage card({QStringLiteral("Ann"), std::nullopt, std::nullopt});
+    const Attachment old = writeCardAttachment(card, QStringLiteral("Old"));
+    const Attachment young = writeCardAttachment(card, QStringLiteral("Young"));
+    QTemporaryDir elsewhere;
+    QVERIFY(QDir(elsewhere.path()).mkdir(QStringLiteral("kept")));
+    const QString link = QDir(attachmentFolder()).filePath(QStringLiteral("link"));
+    QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("kept")), link));
+    QVERIFY(writtenAgo(QFileInfo(old.path).absolutePath(), AttachmentLifetime + day));
+    QVERIFY(writtenAgo(QFileInfo(young.path).absolutePath(), AttachmentLifetime - day));
+    QVERIFY(writtenAgo(elsewhere.filePath(QStringLiteral("kept")), AttachmentLifetime + day));
+
+    const Attachment next = writeCardAttachment(card, QStringLiteral("Next"));
+    QCOMPARE(next.problem, std::nullopt);
+    QVERIFY(!QFileInfo::exists(old.path));
+    QVERIFY(!QFileInfo::exists(QFileInfo(old.path).absolutePath()));
+    QVERIFY(QFileInfo::exists(young.path));
+    QVERIFY(QFileInfo::exists(next.path));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QVERIFY(QFileInfo::exists(elsewhere.filePath(QStringLiteral("kept"))));
+}
+
+void HandoverTest::shouldSayWhyWhenTheCacheCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("plainFile"); // where a folder should be, under the home
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("the cache is a file") << QStringLiteral("cache") << QStringLiteral("not a directory");
+    QTest::newRow("the program's folder is a file") << QStringLiteral("cache/tallowin")
+                                                    << QStringLiteral("not a directory");
+}
+
+// One line that names the folder and says why; nothing is left behind.
+void HandoverTest::shouldSayWhyWhenTheCacheCannotBeWritten()
+{
+    QFETCH(QString, plainFile);
+    QFETCH(QString, reason);
+    QVERIFY(QDir(m_home->path()).mkpath(QFileInfo(plainFile).path()));
+    QFile file(m_home->filePath(plainFile));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    CardWindow window;
+    CardPage card({QStringLiteral("Ann"), std::nullopt, std::nullopt});
+
+    const Attachment attachment = writeCardAttachment(card, QStringLiteral("Ann"));
+    QVERIFY(attachment.problem);
+    QVERIFY2(attachment.problem->contains(attachmentFolder()) && attachment.problem->contains(reason),
+             qPrintable(*attachment.problem));
+    QVERIFY(!attachment.problem->contains(u'\n'));
+    QCOMPARE(file.size(), 0);
+}
+
+void HandoverTest::shouldWriteTheSubjectOnOneLineAndTheSenderBelowTheMessage_data()
+{
+    QTest::addColumn<CardTexts>("texts");
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("body");
+    QTest::newRow("plain") << CardTexts{QStringLiteral("Ann & Bob"), QStringLiteral("Zoë"), QStringLiteral("Cheers!")}
+                           << QStringLiteral("Birthday card for Ann & Bob") << QStringLiteral("Cheers!\n\nFrom Zoë");
+    QTest::newRow("line breaks") << CardTexts{QStringLiteral("Ann\r\nBob"), QStringLiteral("Zoë"),
+                                              QStringLiteral("Line one\nLine two")}
+                                 << QStringLiteral("Birthday card for Ann Bob")
+                                 << QStringLiteral("Line one\nLine two\n\nFrom Zoë");
+    QTest::newRow("nothing typed") << CardTexts{QString(), QString(), QString()} << QStringLiteral("Birthday card")
+                                   << QStringLiteral("\n\nFrom ");
+}
+
+void HandoverTest::shouldWriteTheSubjectOnOneLineAndTheSenderBelowTheMessage()
+{
+    QFETCH(CardTexts, texts);
+    QFETCH(QString, subject);
+    QFETCH(QString, body);
+    const MailRequest mail = mailAbout(texts, QStringLiteral("/cache/card.gif"));
+    QCOMPARE(mail.subject, subject);
+    QCOMPARE(mail.body, body);
+    QCOMPARE(mail.attachment, QStringLiteral("/cache/card.gif"));
+}
+
+void HandoverTest::shouldOfferEmailOnTheCardPageOnly_data()
+{
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("entry page") << QStringList{} << false;
+    QTest::newRow("card page") << QStringList{"cmd_OK", "cmd_ViewMessage"} << true;
+    QTest::newRow("thank-you page") << QStringList{"cmd_OK", "cmd_ViewMessage", "cmd_SendNow"} << false;
+}
+
+// The right-click menu ends with Email Card… and its key; Ctrl+M writes a
+// card only on the card page.
+void HandoverTest::shouldOfferEmailOnTheCardPageOnly()
+{
+    QFETCH(QStringList, buttons);
+    QFETCH(bool, offered);
+    qputenv("PATH", QFile::encodeName(m_home->path())); // no xdg-email: a message follows a card written
+    CardWindow window;
+    attachCardHandover(*window.window(), CardKeeper::attachTo(*window.window()));
+    for (const QString &button : buttons)
+        window.click(button);
+
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, QPoint(360, 300));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QCOMPARE(menu != nullptr, offered);
+    if (menu) {
+        const QAction *last = menu->actions().last();
+        QCOMPARE(last->text() + u'\t' + last->shortcut().toString(), QStringLiteral("Email Card\u2026\tCtrl+M"));
+        menu->close();
+    }
+    QString message;
+    if (offered)
+        whenDialogOpens<QMessageBox>([&message](QMessageBox *box) {
+            message = box->text();
+            box->reject();
+        });
+    QTest::keyClick(window.window(), Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(cardFolders().size(), offered ? 1 : 0);
+    if (offered)
+        QTRY_COMPARE(message, QStringLiteral("No mail program could be reached to send the card."));
+    QCOMPARE(window.errors(), QStringList());
+}
+
+// A cache that cannot be written gives a message; the card page stays.
+void HandoverTest::shouldKeepTheCardWhenTheCardCannotBeWrittenForMailing()
+{
+    QFile blocking(m_home->filePath(QStringLiteral("cache")));
+    QVERIFY(blocking.open(QIODevice::WriteOnly));
+    CardWindow window;
+    attachCardHandover(*window.window(), CardKeeper::attachTo(*window.window()));
+    window.openCard({QStringLiteral("Ann"), std::nullopt, std::nullopt});
+    QString message;
+    whenDialogOpens<QMessageBox>([&message](QMessageBox *box) {
+        message = box->text();
+        box->accept();
+    });
+    QTest::keyClick(window.window(), Qt::Key_M, Qt::ControlModifier);
+    QVERIFY2(message.startsWith(QStringLiteral("The card could not be made ready for mailing: cannot write the card "
+                                               "into ")) && message.contains(QStringLiteral("not a directory")),
+             qPrintable(message));
+    QVERIFY(window.find(QStringLiteral("cmd_SendNow"))->isVisible());
+}
+
+// xdg-email that never ends keeps nothing waiting: the window goes on
+// turning its event loop, shows no message, and closes at once.
+void HandoverTest::shouldKeepAnsweringWhileTheMailProgramDoesNot()
+{
+    const QString xdgEmail = m_home->filePath(QStringLiteral("xdg-email"));
+    QFile script(xdgEmail);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho $$ > \"$0.pid\"\nexec sleep 1000\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("PATH", QFile::encodeName(m_home->path()) + ':' + m_path);
+
+    auto window = std::make_unique<CardWindow>();
+    attachCardHandover(*window->window(), CardKeeper::attachTo(*window->window()));
+    window->openCard({QStringLiteral("Ann"), std::nullopt, std::nullopt});
+    QTest::keyClick(window->window(), Qt::Key_M, Qt::ControlModifier);
+    QTRY_VERIFY(QFileInfo::exists(xdgEmail + QStringLiteral(".pid")));
+    bool answered = false;
+    QTimer::singleShot(0, window->window(), [&answered] { answered = true; });
+    QTRY_VERIFY(answered);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(window->find(QStringLiteral("cmd_SendNow"))->isVisible());
+
+    const pid_t mailer = contentsOf(xdgEmail + QStringLiteral(".pid")).trimmed().toInt();
+    QVERIFY(mailer > 0 && ::kill(mailer, 0) == 0);
+    window.reset();
+    QCOMPARE(::kill(mailer, 0), -1); // ended with the window, not left waiting
+}
+
+// A press and a release, with or without a small slip between them, write
+// no card and leave the card page as it is.
+void HandoverTest::shouldChangeNothingOnAClickWithoutADrag()
+{
+    CardWindow window;
+    attachCardHandover(*window.window(), CardKeeper::attachTo(*window.window()));
+    window.openCard({QStringLiteral("Ann"), std::nullopt, std::nullopt});
+    QWindow *shown = window->windowHandle();
+    const QPoint spot(300, 250);
+    QTest::mouseClick(shown, Qt::LeftButton, {}, spot);
+    QTest::mousePress(shown, Qt::LeftButton, {}, spot);
+    QTest::mouseMove(shown, spot + QPoint(QApplication::startDragDistance() / 2, 0));
+    QTest::mouseRelease(shown, Qt::LeftButton, {}, spot + QPoint(QApplication::startDragDistance() / 2, 0));
+    QCOMPARE(cardFolders(), QStringList());
+    QVERIFY(window.find(QStringLiteral("cmd_SendNow"))->isVisible());
+    QCOMPARE(window.errors(), QStringList());
+}
+
+QTEST_MAIN(HandoverTest)
+#include "tst_handover.moc"
