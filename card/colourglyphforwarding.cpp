@@ -1,5 +1,6 @@
 #include "colourglyphforwarding.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
@@ -108,25 +109,47 @@ public:
 
 private:
     // At the resolution the target shows it with, so that it stays sharp.
+    // An emoji drawn again at the same size is the same picture, which a
+    // PDF then holds once.
     void drawAsImage(const QPointF &baseline, const QTextItem &item)
     {
         const QRectF area(baseline.x(), baseline.y() - item.ascent(), item.width(), item.ascent() + item.descent());
         const qreal scale = std::clamp(std::sqrt(std::abs(m_target.transform().determinant())), 1.0, 16.0);
-        QImage picture(std::ceil(area.width() * scale), std::ceil(area.height() * scale),
+        const QString key = QStringLiteral("%1|%2|%3|%4|%5")
+                                .arg(item.text(), item.font().key())
+                                .arg(area.width())
+                                .arg(area.height())
+                                .arg(scale);
+        auto picture = m_pictures.constFind(key);
+        if (picture == m_pictures.cend())
+            picture = m_pictures.insert(key, pictureOf(item, area.size(), scale));
+        if (picture->isNull())
+            return;
+        // Drawn this large, an emoji takes far less room as a photograph
+        // than stored without loss, and looks the same.
+        const bool lossless = m_target.testRenderHint(QPainter::LosslessImageRendering);
+        m_target.setRenderHint(QPainter::LosslessImageRendering, false);
+        m_target.drawImage(area, *picture);
+        m_target.setRenderHint(QPainter::LosslessImageRendering, lossless);
+    }
+
+    static QImage pictureOf(const QTextItem &item, QSizeF size, qreal scale)
+    {
+        QImage picture(std::ceil(size.width() * scale), std::ceil(size.height() * scale),
                        QImage::Format_ARGB32_Premultiplied);
         if (picture.isNull())
-            return;
+            return picture;
         picture.fill(Qt::transparent);
         QPainter painter(&picture);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         painter.scale(scale, scale);
         painter.drawTextItem(QPointF(0, item.ascent()), item);
-        painter.end();
-        m_target.drawImage(area, picture);
+        return picture;
     }
 
     QPainter &m_target;
     const QTransform m_base;
+    QHash<QString, QImage> m_pictures; // emoji drawn so far, by text, face, size and scale
 };
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "cardwindow.h"
 #include "gifcomposition.h"
 #include "image.h"
+#include "modaldialog.h"
 #include "pixels.h"
 #include "placement.h"
 #include "savingfolder.h"
@@ -95,21 +96,6 @@ QString output(const QString &program, const QStringList &arguments)
     process.start(program, arguments);
     process.waitForFinished(30000);
     return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// Runs a step on the dialog of this kind once it is up, from the dialog's
-// own event loop.
-template <class Dialog> void whenDialogOpens(const std::function<void(Dialog *dialog)> &step)
-{
-    auto *poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, step] {
-        if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget())) {
-            poll->deleteLater();
-            poll->stop();
-            step(dialog);
-        }
-    });
-    poll->start(10);
 }
 
 void typeFileName(QFileDialog *dialog, const QString &name)
@@ -466,9 +452,8 @@ void CardKeepingTest::shouldWritePdfNoLargerThanThePng()
     CardPage card(texts);
     const qsizetype pdf = encodeCard(card, CardFormat::Pdf).size();
     const qsizetype png = encodeCard(card, CardFormat::Png).size();
-    const char *emoji = "each colour emoji shown is a picture of its own at the PDF's 1200 dots to the inch";
-    QEXPECT_FAIL("scripts and emoji", emoji, Continue);
-    QEXPECT_FAIL("100,000 characters", emoji, Continue);
+    QEXPECT_FAIL("scripts and emoji", "each kind of colour emoji shown is a picture at the PDF's 1200 dots to the inch",
+                 Continue);
     QEXPECT_FAIL("right to left", "the pictures' full colours and the Arabic and Hebrew faces", Continue);
     QVERIFY2(pdf <= png, qPrintable(QStringLiteral("PDF %1 bytes, PNG %2").arg(pdf).arg(png)));
 }
