@@ -170,7 +170,7 @@ void CardFileTest::shouldSayWhyTheFileSystemRefused_data()
     QTest::addColumn<QByteArray>("options");
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("disk full") << QByteArray("size=64k") << false << "no space is left on the device";
+    QTest::newRow("disk full") << QByteArray("size=16k") << false << "no space is left on the device"; // less than a GIF
     QTest::newRow("no free inodes") << QByteArray("nr_inodes=2") << false
                                     << "the file system has no free inodes left for a new file";
     QTest::newRow("read-only file system") << QByteArray("size=1m") << true << "the file system is read-only";

@@ -30,6 +30,7 @@ void notify_pointer_frame(struct weston_seat *seat);
 #include <fcntl.h>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,6 +41,7 @@ struct TestControl
 {
     weston_compositor *compositor = nullptr;
     weston_seat seat{};
+    bool hasPointer = false; // given at the first pointer command: a pointer draws its cursor over windows
     std::string path;
     std::string pending;
 };
@@ -93,6 +95,13 @@ void pressButton(weston_seat *seat, const std::string &code, wl_pointer_button_s
     notify_pointer_frame(seat);
 }
 
+weston_seat *pointerOf(TestControl &control)
+{
+    if (!std::exchange(control.hasPointer, true))
+        weston_seat_init_pointer(&control.seat);
+    return &control.seat;
+}
+
 void run(TestControl &control, const std::string &command)
 {
     if (command == "close")
@@ -100,11 +109,11 @@ void run(TestControl &control, const std::string &command)
     else if (command.rfind("key ", 0) == 0)
         pressKeys(&control.seat, keyCodes(command.substr(4)));
     else if (command.rfind("move ", 0) == 0)
-        movePointer(&control.seat, command.substr(5));
+        movePointer(pointerOf(control), command.substr(5));
     else if (command.rfind("press ", 0) == 0)
-        pressButton(&control.seat, command.substr(6), WL_POINTER_BUTTON_STATE_PRESSED);
+        pressButton(pointerOf(control), command.substr(6), WL_POINTER_BUTTON_STATE_PRESSED);
     else if (command.rfind("release ", 0) == 0)
-        pressButton(&control.seat, command.substr(8), WL_POINTER_BUTTON_STATE_RELEASED);
+        pressButton(pointerOf(control), command.substr(8), WL_POINTER_BUTTON_STATE_RELEASED);
     else
         weston_log("test control: unknown command '%s'\n", command.c_str());
 }
@@ -140,7 +149,6 @@ extern "C" WL_EXPORT int wet_module_init(weston_compositor *compositor, int *, c
         return -1;
     weston_seat_init(&control->seat, compositor, "test");
     weston_seat_init_keyboard(&control->seat, nullptr);
-    weston_seat_init_pointer(&control->seat);
     wl_event_loop_add_fd(wl_display_get_event_loop(compositor->wl_display), fd, WL_EVENT_READABLE, readCommands,
                          control);
     weston_log("test control: reading commands from %s\n", control->path.c_str());
