@@ -7,16 +7,17 @@
 namespace {
 
 // xdg-email hands the mail on as a mailto: address, one argument of a
-// command, where the system allows some 128 KiB and each byte of the body
-// may take three. Longer messages are on the card itself.
+// command, where the system allows some 128 KiB and each byte of the texts
+// may take three. Longer texts are on the card itself.
+constexpr qsizetype longestSubject = 1'000;
 constexpr qsizetype longestBody = 10'000;
 
-QString shortened(const QString &body)
+QString shortened(const QString &text, qsizetype longest)
 {
-    if (body.size() <= longestBody)
-        return body;
-    const qsizetype end = body.at(longestBody - 1).isHighSurrogate() ? longestBody - 1 : longestBody;
-    return body.left(end) + u'\u2026';
+    if (text.size() <= longest)
+        return text;
+    const qsizetype end = text.at(longest - 1).isHighSurrogate() ? longest - 1 : longest;
+    return text.left(end) + u'\u2026';
 }
 
 } // namespace
@@ -38,7 +39,8 @@ void composeWithXdgEmail(const MailRequest &mail, QObject *context, const std::f
         xdgEmail->deleteLater();
         done(how == QProcess::NormalExit && status == 0);
     });
-    xdgEmail->start(QStringLiteral("xdg-email"), {QStringLiteral("--utf8"), QStringLiteral("--subject"), mail.subject,
-                                                  QStringLiteral("--body"), shortened(mail.body),
-                                                  QStringLiteral("--attach"), mail.attachment});
+    xdgEmail->start(QStringLiteral("xdg-email"),
+                    {QStringLiteral("--utf8"), QStringLiteral("--subject"), shortened(mail.subject, longestSubject),
+                     QStringLiteral("--body"), shortened(mail.body, longestBody), QStringLiteral("--attach"),
+                     mail.attachment});
 }

@@ -69,9 +69,13 @@ private Q_SLOTS:
     void shouldOfferEmailOnTheCardPageOnly();
     void shouldKeepTheCardWhenTheCardCannotBeWrittenForMailing();
     void shouldKeepAnsweringWhileTheMailProgramDoesNot();
+    void shouldHandVeryLongTextsToXdgEmail();
     void shouldChangeNothingOnAClickWithoutADrag();
 
 private:
+    // An xdg-email of the test's own, first on the path, that runs `script`.
+    QString installXdgEmail(const QByteArray &script) const;
+
     std::unique_ptr<QTemporaryDir> m_home;
     QByteArray m_path = qgetenv("PATH");
 };
@@ -280,14 +284,7 @@ void HandoverTest::shouldKeepTheCardWhenTheCardCannotBeWrittenForMailing()
 // turning its event loop, shows no message, and closes at once.
 void HandoverTest::shouldKeepAnsweringWhileTheMailProgramDoesNot()
 {
-    const QString xdgEmail = m_home->filePath(QStringLiteral("xdg-email"));
-    QFile script(xdgEmail);
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\necho $$ > \"$0.pid\"\nexec sleep 1000\n");
-    script.close();
-    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    qputenv("PATH", QFile::encodeName(m_home->path()) + ':' + m_path);
-
+    const QString xdgEmail = installXdgEmail("echo $$ > \"$0.pid\"\nexec sleep 1000\n");
     auto window = std::make_unique<CardWindow>();
     attachCardHandover(*window->window(), CardKeeper::attachTo(*window->window()));
     window->openCard({QStringLiteral("Ann"), std::nullopt, std::nullopt});
@@ -303,6 +300,37 @@ void HandoverTest::shouldKeepAnsweringWhileTheMailProgramDoesNot()
     QVERIFY(mailer > 0 && ::kill(mailer, 0) == 0);
     window.reset();
     QCOMPARE(::kill(mailer, 0), -1); // ended with the window, not left waiting
+}
+
+// A name and a message of 100,000 characters each reach xdg-email, cut to
+// what one argument of a command may hold.
+void HandoverTest::shouldHandVeryLongTextsToXdgEmail()
+{
+    const QString xdgEmail = installXdgEmail("printf '%s\\n' \"$3\" > \"$0.subject\"; printf '%s\\n' \"$5\" > \"$0.body\"\n");
+    const QString longText = QStringLiteral("Zoë Ångström ").repeated(100'000 / 13);
+    CardWindow window;
+    attachCardHandover(*window.window(), CardKeeper::attachTo(*window.window()));
+    window.openCard({longText, QStringLiteral("Ann"), longText});
+    QTest::keyClick(window.window(), Qt::Key_M, Qt::ControlModifier);
+    QTRY_VERIFY(QFileInfo(xdgEmail + QStringLiteral(".body")).size() > 0);
+    const QString subject = QString::fromUtf8(contentsOf(xdgEmail + QStringLiteral(".subject"))).trimmed();
+    const QString body = QString::fromUtf8(contentsOf(xdgEmail + QStringLiteral(".body"))).trimmed();
+    QVERIFY(subject.startsWith(QStringLiteral("Birthday card for Zoë Ångström Zoë")) && subject.endsWith(u'\u2026'));
+    QVERIFY(body.startsWith(longText.left(1000)) && body.endsWith(u'\u2026'));
+    QVERIFY(subject.toUtf8().size() + body.toUtf8().size() < 40'000); // a third of what one argument may hold
+    QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+QString HandoverTest::installXdgEmail(const QByteArray &script) const
+{
+    const QString path = m_home->filePath(QStringLiteral("xdg-email"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write("#!/bin/sh\n" + script) < 0)
+        return QString();
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", QFile::encodeName(m_home->path()) + ':' + m_path);
+    return path;
 }
 
 // A press and a release, with or without a small slip between them, write

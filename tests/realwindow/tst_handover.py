@@ -194,7 +194,13 @@ def drag_card(screen, program, executable, environment, folder):
         end = (place[0] + 120, place[1] + 120)
         screen.move_pointer(*start)
         screen.press_button("left")
-        for step in range(1, 31):  # a person's drag: many small moves
+        screen.move_pointer(start[0] + (end[0] - start[0]) // 30, start[1] + (end[1] - start[1]) // 30)
+        # The card is written before the drag starts, which takes a while in
+        # a sanitizer's build: a button let go before then ends no drag.
+        cards = os.path.join(environment["XDG_CACHE_HOME"], "tallowin", "cards")
+        wait_until(lambda: os.path.isdir(cards) and any(files for _, _, files in os.walk(cards)), "the drag starts")
+        time.sleep(0.5)
+        for step in range(2, 31):  # a person's drag: many small moves
             screen.move_pointer(start[0] + (end[0] - start[0]) * step // 30,
                                 start[1] + (end[1] - start[1]) * step // 30)
             time.sleep(0.02)
