@@ -28,35 +28,37 @@ double millisecondsFor(const std::function<void()> &work)
 const CardTexts benchTexts{QStringLiteral("Ann & Bob"), QStringLiteral("Zoë"),
                            QStringLiteral("Many happy returns of the day!")};
 
-// What gifsicle -O3 makes of a GIF, the same frames pixel for pixel, or
-// nothing when gifsicle is not installed.
-std::optional<qint64> gifsicleSize(const QByteArray &gif)
+// The size of what a tool makes of a file, given the names of the file and
+// of its result, or nothing when the tool is not installed or fails.
+std::optional<qint64> sizeMadeBy(const QString &tool, const QByteArray &bytes, const QString &suffix,
+                                 const std::function<QStringList(const QString &in, const QString &out)> &arguments)
 {
-    const QString gifsicle = QStandardPaths::findExecutable(QStringLiteral("gifsicle"));
+    const QString program = QStandardPaths::findExecutable(tool);
     QTemporaryDir folder;
-    QFile file(folder.filePath(QStringLiteral("card.gif")));
-    if (gifsicle.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(gif) != gif.size())
+    QFile file(folder.filePath(QStringLiteral("card") + suffix));
+    if (program.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return std::nullopt;
     file.close();
-    QFile optimised(folder.filePath(QStringLiteral("optimised.gif")));
-    if (QProcess::execute(gifsicle,
-                          {QStringLiteral("-O3"), file.fileName(), QStringLiteral("-o"), optimised.fileName()})
-        != 0)
+    QFile made(folder.filePath(QStringLiteral("made") + suffix));
+    if (QProcess::execute(program, arguments(file.fileName(), made.fileName())) != 0)
         return std::nullopt;
-    return optimised.size();
+    return made.size();
 }
 
-// What optipng -o2 makes of a PNG, or nothing when optipng is not installed.
+// What gifsicle -O3 makes of a GIF: the same frames, pixel for pixel.
+std::optional<qint64> gifsicleSize(const QByteArray &gif)
+{
+    return sizeMadeBy(QStringLiteral("gifsicle"), gif, QStringLiteral(".gif"), [](const QString &in, const QString &out) {
+        return QStringList{QStringLiteral("-O3"), in, QStringLiteral("-o"), out};
+    });
+}
+
+// What optipng -o2 makes of a PNG: the same pixels.
 std::optional<qint64> optipngSize(const QByteArray &png)
 {
-    const QString optipng = QStandardPaths::findExecutable(QStringLiteral("optipng"));
-    QTemporaryDir folder;
-    QFile file(folder.filePath(QStringLiteral("card.png")));
-    if (optipng.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(png) != png.size())
-        return std::nullopt;
-    file.close();
-    QProcess::execute(optipng, {QStringLiteral("-quiet"), QStringLiteral("-o2"), file.fileName()});
-    return file.size();
+    return sizeMadeBy(QStringLiteral("optipng"), png, QStringLiteral(".png"), [](const QString &in, const QString &out) {
+        return QStringList{QStringLiteral("-quiet"), QStringLiteral("-o2"), QStringLiteral("-out"), out, in};
+    });
 }
 
 QString kibibytes(qint64 bytes)
