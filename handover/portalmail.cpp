@@ -64,7 +64,8 @@ private Q_SLOTS:
     void answered(uint response, const QVariantMap &results);
 
 private:
-    bool listenOn(const QString &path);
+    void listenOn(const QString &path);
+    void stopListening();
 
     QString m_path;
     std::function<void(MailOutcome)> m_done;
@@ -79,23 +80,27 @@ PortalRequest::PortalRequest(const QString &path, const std::function<void(MailO
 
 PortalRequest::~PortalRequest()
 {
-    QDBusConnection::sessionBus().disconnect(PortalService, m_path, RequestInterface, QStringLiteral("Response"),
-                                             this, SLOT(answered(uint, QVariantMap)));
+    stopListening();
 }
 
-bool PortalRequest::listenOn(const QString &path)
+void PortalRequest::listenOn(const QString &path)
 {
     m_path = path;
-    return QDBusConnection::sessionBus().connect(PortalService, path, RequestInterface, QStringLiteral("Response"),
-                                                 this, SLOT(answered(uint, QVariantMap)));
+    QDBusConnection::sessionBus().connect(PortalService, path, RequestInterface, QStringLiteral("Response"), this,
+                                          SLOT(answered(uint, QVariantMap)));
+}
+
+void PortalRequest::stopListening()
+{
+    QDBusConnection::sessionBus().disconnect(PortalService, m_path, RequestInterface, QStringLiteral("Response"),
+                                             this, SLOT(answered(uint, QVariantMap)));
 }
 
 void PortalRequest::moveTo(const QString &path)
 {
     if (path == m_path)
         return;
-    QDBusConnection::sessionBus().disconnect(PortalService, m_path, RequestInterface, QStringLiteral("Response"),
-                                             this, SLOT(answered(uint, QVariantMap)));
+    stopListening();
     listenOn(path);
 }
 
