@@ -48,17 +48,19 @@ std::optional<qint64> sizeMadeBy(const QString &tool, const QByteArray &bytes, c
 // What gifsicle -O3 makes of a GIF: the same frames, pixel for pixel.
 std::optional<qint64> gifsicleSize(const QByteArray &gif)
 {
-    return sizeMadeBy(QStringLiteral("gifsicle"), gif, QStringLiteral(".gif"), [](const QString &in, const QString &out) {
-        return QStringList{QStringLiteral("-O3"), in, QStringLiteral("-o"), out};
-    });
+    return sizeMadeBy(QStringLiteral("gifsicle"), gif, QStringLiteral(".gif"),
+                      [](const QString &in, const QString &out) {
+                          return QStringList{QStringLiteral("-O3"), in, QStringLiteral("-o"), out};
+                      });
 }
 
 // What optipng -o2 makes of a PNG: the same pixels.
 std::optional<qint64> optipngSize(const QByteArray &png)
 {
-    return sizeMadeBy(QStringLiteral("optipng"), png, QStringLiteral(".png"), [](const QString &in, const QString &out) {
-        return QStringList{QStringLiteral("-quiet"), QStringLiteral("-o2"), QStringLiteral("-out"), out, in};
-    });
+    return sizeMadeBy(
+        QStringLiteral("optipng"), png, QStringLiteral(".png"), [](const QString &in, const QString &out) {
+            return QStringList{QStringLiteral("-quiet"), QStringLiteral("-o2"), QStringLiteral("-out"), out, in};
+        });
 }
 
 QString kibibytes(qint64 bytes)

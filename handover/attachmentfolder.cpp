@@ -11,8 +11,8 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <variant>
 #include <sys/stat.h>
+#include <variant>
 
 namespace {
 

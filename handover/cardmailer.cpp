@@ -17,8 +17,7 @@ CardMailer::CardMailer(frm_Birthday &window, std::function<void()> offerSave)
     : QObject(&window)
     , m_window(window)
     , m_offerSave(std::move(offerSave))
-{
-}
+{ }
 
 void CardMailer::mailCard()
 {
@@ -30,8 +29,9 @@ void CardMailer::mailCard()
         attachment = writeCardAttachment(card, texts.recipient.value_or(QString()));
     }
     if (attachment.problem) {
-        QMessageBox::warning(&m_window, QGuiApplication::applicationDisplayName(),
-                             QStringLiteral("The card could not be made ready for mailing: %1.").arg(*attachment.problem));
+        QMessageBox::warning(
+            &m_window, QGuiApplication::applicationDisplayName(),
+            QStringLiteral("The card could not be made ready for mailing: %1.").arg(*attachment.problem));
         return;
     }
     const MailRequest mail = mailAbout(texts, attachment.path);

@@ -8,8 +8,8 @@ struct CardTexts;
 
 struct MailRequest
 {
-    QString subject; // "Birthday card for <recipient>", on one line
-    QString body;    // the message, then "From <sender>"
+    QString subject;    // "Birthday card for <recipient>", on one line
+    QString body;       // the message, then "From <sender>"
     QString attachment; // the animated card's file
 };
 

@@ -32,9 +32,8 @@ QDBusMessage composeEmail(const MailRequest &mail, const QString &parentWindow, 
                           const QDBusUnixFileDescriptor &attachment)
 {
     qDBusRegisterMetaType<QList<QDBusUnixFileDescriptor>>();
-    QDBusMessage message =
-        QDBusMessage::createMethodCall(PortalService, PortalPath, QStringLiteral("org.freedesktop.portal.Email"),
-                                       QStringLiteral("ComposeEmail"));
+    QDBusMessage message = QDBusMessage::createMethodCall(
+        PortalService, PortalPath, QStringLiteral("org.freedesktop.portal.Email"), QStringLiteral("ComposeEmail"));
     const QVariantMap options{
         {QStringLiteral("handle_token"), token},
         {QStringLiteral("subject"), mail.subject},
@@ -92,8 +91,8 @@ void PortalRequest::listenOn(const QString &path)
 
 void PortalRequest::stopListening()
 {
-    QDBusConnection::sessionBus().disconnect(PortalService, m_path, RequestInterface, QStringLiteral("Response"),
-                                             this, SLOT(answered(uint, QVariantMap)));
+    QDBusConnection::sessionBus().disconnect(PortalService, m_path, RequestInterface, QStringLiteral("Response"), this,
+                                             SLOT(answered(uint, QVariantMap)));
 }
 
 void PortalRequest::moveTo(const QString &path)
@@ -129,8 +128,8 @@ void composeThroughPortal(const MailRequest &mail, const QString &parentWindow, 
     const QString token = QStringLiteral("tallowin_") + QUuid::createUuid().toString(QUuid::Id128);
     auto *request = new PortalRequest(requestPath(bus, token), done, context);
     const QDBusUnixFileDescriptor descriptor(attachment.handle()); // a copy of the descriptor
-    auto *call = new QDBusPendingCallWatcher(bus.asyncCall(composeEmail(mail, parentWindow, token, descriptor)),
-                                             request);
+    auto *call =
+        new QDBusPendingCallWatcher(bus.asyncCall(composeEmail(mail, parentWindow, token, descriptor)), request);
     QObject::connect(call, &QDBusPendingCallWatcher::finished, request, [request](QDBusPendingCallWatcher *call) {
         call->deleteLater();
         const QDBusPendingReply<QDBusObjectPath> reply = *call;

@@ -169,8 +169,8 @@ void HandoverTest::shouldSayWhyWhenTheCacheCannotBeWritten_data()
     QTest::addColumn<QString>("plainFile"); // where a folder should be, under the home
     QTest::addColumn<QString>("reason");
     QTest::newRow("the cache is a file") << QStringLiteral("cache") << QStringLiteral("not a directory");
-    QTest::newRow("the program's folder is a file") << QStringLiteral("cache/tallowin")
-                                                    << QStringLiteral("not a directory");
+    QTest::newRow("the program's folder is a file")
+        << QStringLiteral("cache/tallowin") << QStringLiteral("not a directory");
 }
 
 // One line that names the folder and says why; nothing is left behind.
@@ -275,7 +275,8 @@ void HandoverTest::shouldKeepTheCardWhenTheCardCannotBeWrittenForMailing()
     });
     QTest::keyClick(window.window(), Qt::Key_M, Qt::ControlModifier);
     QVERIFY2(message.startsWith(QStringLiteral("The card could not be made ready for mailing: cannot write the card "
-                                               "into ")) && message.contains(QStringLiteral("not a directory")),
+                                               "into "))
+                 && message.contains(QStringLiteral("not a directory")),
              qPrintable(message));
     QVERIFY(window.find(QStringLiteral("cmd_SendNow"))->isVisible());
 }
@@ -306,7 +307,8 @@ void HandoverTest::shouldKeepAnsweringWhileTheMailProgramDoesNot()
 // what one argument of a command may hold.
 void HandoverTest::shouldHandVeryLongTextsToXdgEmail()
 {
-    const QString xdgEmail = installXdgEmail("printf '%s\\n' \"$3\" > \"$0.subject\"; printf '%s\\n' \"$5\" > \"$0.body\"\n");
+    const QString xdgEmail =
+        installXdgEmail("printf '%s\\n' \"$3\" > \"$0.subject\"; printf '%s\\n' \"$5\" > \"$0.body\"\n");
     const QString longText = QStringLiteral("Zoë Ångström ").repeated(100'000 / 13);
     CardWindow window;
     attachCardHandover(*window.window(), CardKeeper::attachTo(*window.window()));

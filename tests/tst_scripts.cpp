@@ -11,8 +11,8 @@
 #include <QRawFont>
 #include <QStringDecoder>
 #include <QTemporaryDir>
-#include <QTextLayout>
 #include <QtEndian>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -373,12 +373,12 @@ void ScriptsTest::shouldSetEveryLanguageInOneFacePerScript()
         QCOMPARE(missingGlyphs(shown, label->font()), QString());
         const QMap<QChar::Script, QSet<QString>> facesByScript = facesOfEachScript(shown, label->font());
         for (auto [script, faces] : facesByScript.asKeyValueRange()) {
-            const QString where = QStringLiteral("%1, script %2: %3").arg(name).arg(script).arg(faces.values().join(u','));
+            const QString where =
+                QStringLiteral("%1, script %2: %3").arg(name).arg(script).arg(faces.values().join(u','));
             if (script == QChar::Script_Latin || script == QChar::Script_Greek || script == QChar::Script_Cyrillic)
                 QVERIFY2(faces == QSet<QString>{CardFace}, qPrintable(where));
             else
-                QVERIFY2(faces.size() == 1 && !faces.contains(CardFace),
-                         qPrintable(where));
+                QVERIFY2(faces.size() == 1 && !faces.contains(CardFace), qPrintable(where));
         }
         for (const QGlyphRun &run : laidOutOnOneLine(shown, label->font()))
             shownFaces << postScriptName(run.rawFont());
@@ -425,7 +425,10 @@ void ScriptsTest::shouldShowMarksOverTheFirstLineWholeOnTheCard()
         const int room = 100;
         const InkRows expected = inkRows(drawnWithRoomAbove(*label, room));
         const QString where = QStringLiteral("%1: ink rows %2-%3 on the card, %4-%5 with room")
-                                  .arg(name).arg(onCard.top).arg(onCard.bottom).arg(expected.top - room)
+                                  .arg(name)
+                                  .arg(onCard.top)
+                                  .arg(onCard.bottom)
+                                  .arg(expected.top - room)
                                   .arg(expected.bottom - room);
         QVERIFY2(onCard.bottom - onCard.top == expected.bottom - expected.top, qPrintable(where));
         QVERIFY2(onCard.top == std::max(expected.top - room, 0), qPrintable(where));

@@ -30,10 +30,10 @@ void notify_pointer_frame(struct weston_seat *seat);
 #include <fcntl.h>
 #include <sstream>
 #include <string>
-#include <utility>
-#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
