@@ -140,16 +140,60 @@ const uchar *bytesOf(const QByteArray &data)
     return reinterpret_cast<const uchar *>(data.constData());
 }
 
+// The steps every compressor here takes, around its own choice of strings.
+template <class Output> class CodeStream
+{
+public:
+    CodeStream(int codeSize, qsizetype pixels, Output &out)
+        : m_clearCode(1 << codeSize)
+        , m_table(codeSize, pixels)
+        , m_out(out)
+    {
+        m_out.write(m_clearCode, m_table.width());
+    }
+
+    const StringTable &table() const { return m_table; }
+
+    // Writes the code of a string the table cannot take further, and lets
+    // the table learn that string followed by the index that ends it; a
+    // full table starts again.
+    void endString(int code, int index)
+    {
+        m_out.write(code, m_table.width());
+        if (m_table.isFull()) {
+            m_out.write(m_clearCode, m_table.width());
+            m_table.clear();
+        } else {
+            m_table.add(code, index);
+        }
+    }
+
+    // Writes the last string's code, if there is one, and the end code.
+    void finish(std::optional<int> lastCode)
+    {
+        if (lastCode) {
+            m_out.write(*lastCode, m_table.width());
+            // The decoder adds a string for every code it reads, one step
+            // behind us, so the last code still takes a code and may widen
+            // the end code.
+            m_table.takeNextCode();
+        }
+        m_out.write(m_clearCode + 1, m_table.width());
+    }
+
+private:
+    const int m_clearCode;
+    StringTable m_table;
+    Output &m_out;
+};
+
 // Writes the codes for the indices; false as soon as the output is over its
 // limit.
 template <class Output> bool compress(const QByteArray &indices, int codeSize, Output &out)
 {
-    const int clearCode = 1 << codeSize;
-    const int endCode = clearCode + 1;
-    StringTable table(codeSize, indices.size());
-    out.write(clearCode, table.width());
+    CodeStream stream(codeSize, indices.size(), out);
     if (indices.isEmpty()) {
-        out.write(endCode, table.width());
+        stream.finish(std::nullopt);
         return !out.isOver();
     }
 
@@ -157,26 +201,16 @@ template <class Output> bool compress(const QByteArray &indices, int codeSize, O
     int prefix = data[0];
     for (qsizetype i = 1; i < indices.size(); ++i) {
         const int index = data[i];
-        if (const int known = table.find(prefix, index)) {
+        if (const int known = stream.table().find(prefix, index)) {
             prefix = known;
             continue;
         }
-        out.write(prefix, table.width());
+        stream.endString(prefix, index);
         if (out.isOver())
             return false;
-        if (table.isFull()) {
-            out.write(clearCode, table.width());
-            table.clear();
-        } else {
-            table.add(prefix, index);
-        }
         prefix = index;
     }
-    out.write(prefix, table.width());
-    // The decoder adds a string for every code it reads, one step behind us,
-    // so the last code still takes a code and may widen the end code.
-    table.takeNextCode();
-    out.write(endCode, table.width());
+    stream.finish(prefix);
     return !out.isOver();
 }
 
@@ -255,20 +289,18 @@ std::optional<qsizetype> compressedLzwSize(const QByteArray &indices, int codeSi
 LzwChoice chooseForLzw(const QByteArray &own, const QByteArray &mayBeTransparent, int transparentIndex, int codeSize)
 {
     const Leeway pixels(own, mayBeTransparent, transparentIndex);
-    const int clearCode = 1 << codeSize;
-    const int endCode = clearCode + 1;
     const qsizetype size = pixels.size();
     LzwChoice choice{QByteArray(size, Qt::Uninitialized), 0};
     auto *chosen = reinterpret_cast<uchar *>(choice.indices.data());
-    StringTable table(codeSize, size);
     BitCounter out(-1);
-    out.write(clearCode, table.width());
+    CodeStream stream(codeSize, size, out);
     if (size == 0) {
-        out.write(endCode, table.width());
+        stream.finish(std::nullopt);
         choice.size = out.bytes();
         return choice;
     }
 
+    const StringTable &table = stream.table();
     const auto startAt = [&](qsizetype i) {
         if (!pixels.isOpen(i))
             return pixels.own(i);
@@ -300,20 +332,12 @@ LzwChoice chooseForLzw(const QByteArray &own, const QByteArray &mayBeTransparent
             chosen[i] = uchar(index);
             continue;
         }
-        out.write(prefix, table.width());
-        index = startAt(i);
-        if (table.isFull()) {
-            out.write(clearCode, table.width());
-            table.clear();
-        } else {
-            table.add(prefix, index);
-        }
+        index = startAt(i); // before the table learns the string that ends here, as the order of codes asks
+        stream.endString(prefix, index);
         prefix = index;
         chosen[i] = uchar(index);
     }
-    out.write(prefix, table.width());
-    table.takeNextCode();
-    out.write(endCode, table.width());
+    stream.finish(prefix);
     choice.size = out.bytes();
     return choice;
 }
