@@ -68,20 +68,22 @@ QString kibibytes(qint64 bytes)
     return QString::number(bytes / 1024.0, 'f', 1);
 }
 
-void reportPngAndPdf(CardPage &card)
+// What a tool makes of the same file, and our size against it.
+void reportAnchor(const QString &what, const QString &against, qint64 ours, std::optional<qint64> anchor)
 {
-    const QByteArray png = encodeCard(card, CardFormat::Png);
+    report::figure(QStringLiteral("  %1 of the same file (KiB)").arg(what),
+                   anchor ? kibibytes(*anchor) : QStringLiteral("not installed"), anchor ? *anchor / 1024.0 : qQNaN());
+    if (anchor)
+        report::figure(QStringLiteral("  %1 against %2").arg(against, what),
+                       QString::number(double(ours) / double(*anchor), 'f', 3), double(ours) / double(*anchor));
+}
+
+void reportPngAndPdf(CardPage &card, const QByteArray &png)
+{
     const qint64 pdf = encodeCard(card, CardFormat::Pdf).size();
-    const std::optional<qint64> optimised = optipngSize(png);
     report::section(QStringLiteral("The PNG and the PDF"));
     report::figure(QStringLiteral("PNG size (KiB)"), kibibytes(png.size()), png.size() / 1024.0);
-    report::figure(QStringLiteral("  optipng -o2 of the same file (KiB)"),
-                   optimised ? kibibytes(*optimised) : QStringLiteral("not installed"),
-                   optimised ? *optimised / 1024.0 : qQNaN());
-    if (optimised)
-        report::figure(QStringLiteral("  PNG against optipng"),
-                       QString::number(double(png.size()) / double(*optimised), 'f', 3),
-                       double(png.size()) / double(*optimised));
+    reportAnchor(QStringLiteral("optipng -o2"), QStringLiteral("PNG"), png.size(), optipngSize(png));
     report::figure(QStringLiteral("PDF size (KiB)"), kibibytes(pdf), pdf / 1024.0);
     report::figure(QStringLiteral("  PDF against the PNG"), QString::number(double(pdf) / double(png.size()), 'f', 2),
                    double(pdf) / double(png.size()));
@@ -116,24 +118,18 @@ void measureCardKeeping(int runs)
 
     CardPage card(benchTexts);
     const QByteArray gif = encodeCard(card, CardFormat::AnimatedGif);
+    const QByteArray png = encodeCard(card, CardFormat::Png);
     const std::optional<forms::DecodedPicture> decoded = forms::decodeGif(gif);
     const QImage shown = card.image();
     const auto [mean, largest] =
         pixels::colourError(shown, decoded->frames.first().convertToFormat(QImage::Format_RGB32));
     report::section(QStringLiteral("The animated GIF"));
-    report::figure(QStringLiteral("size (KiB)"), QString::number(gif.size() / 1024.0, 'f', 1), gif.size() / 1024.0);
-    const std::optional<qint64> gifsicle = gifsicleSize(gif);
-    report::figure(QStringLiteral("  gifsicle -O3 of the same file (KiB)"),
-                   gifsicle ? kibibytes(*gifsicle) : QStringLiteral("not installed"),
-                   gifsicle ? *gifsicle / 1024.0 : qQNaN());
-    if (gifsicle)
-        report::figure(QStringLiteral("  GIF against gifsicle -O3"),
-                       QString::number(double(gif.size()) / double(*gifsicle), 'f', 3),
-                       double(gif.size()) / double(*gifsicle));
+    report::figure(QStringLiteral("size (KiB)"), kibibytes(gif.size()), gif.size() / 1024.0);
+    reportAnchor(QStringLiteral("gifsicle -O3"), QStringLiteral("GIF"), gif.size(), gifsicleSize(gif));
     report::figure(QStringLiteral("frames"), QString::number(decoded->frames.size()), double(decoded->frames.size()));
     report::figure(QStringLiteral("size against the PNG"),
-                   QString::number(double(gif.size()) / encodeCard(card, CardFormat::Png).size(), 'f', 2));
+                   QString::number(double(gif.size()) / double(png.size()), 'f', 2));
     report::figure(QStringLiteral("mean colour error (RGB distance)"), QString::number(mean, 'f', 3), mean);
     report::figure(QStringLiteral("largest colour error"), QString::number(largest, 'f', 1), largest);
-    reportPngAndPdf(card);
+    reportPngAndPdf(card, png);
 }
