@@ -144,6 +144,13 @@ class Program:
         extents = Atspi.Component.get_extents(control or self.window, Atspi.CoordType.SCREEN)
         return (extents.x - window.x, extents.y - window.y, extents.width, extents.height)
 
+    def close_window(self, screen, moment=""):
+        """Asks the window to close, as its close button does: the program
+        ends, successfully."""
+        screen.request_close("Birthday")
+        status = self.wait_for_exit()
+        check(status == 0, f"{moment}the program ended with status {status}")
+
     def wait_for_exit(self, seconds=15):
         try:
             return self.process.wait(timeout=seconds)

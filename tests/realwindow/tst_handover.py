@@ -241,9 +241,7 @@ def run_case(case, executable, folder):
             else:
                 check_mail(folder, os.environ, executable)
         wait_until(lambda: any(c.get_name() == "Send it now" for c in program.controls()), "the card stays")
-        screen.request_close("Birthday")
-        status = program.wait_for_exit()
-        check(status == 0, f"the program ended with status {status}")
+        program.close_window(screen)
     finally:
         program.stop()
 

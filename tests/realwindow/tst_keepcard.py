@@ -59,9 +59,7 @@ def keep_and_print(executable, screen, home):
         text = subprocess.run(["pdftotext", printed, "-"], capture_output=True, text=True, check=True).stdout
         check("Dear Ann & Bob" in text, f"the printed card has no text: {text!r}")
 
-        screen.request_close("Birthday")
-        status = program.wait_for_exit()
-        check(status == 0, f"the program ended with status {status}")
+        program.close_window(screen)
     finally:
         program.stop()
 

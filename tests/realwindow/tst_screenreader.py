@@ -210,9 +210,7 @@ def whole_flow(executable, screen):
             send = card(program, window)
             print("thank you page")
             thank_you_page(program, window, send)
-            screen.request_close("Birthday")
-            status = program.wait_for_exit()
-            check(status == 0, f"the program ended with status {status}")
+            program.close_window(screen)
         finally:
             program.stop()
         if wayland:
@@ -240,8 +238,7 @@ def close_during_curtain(executable, screen):
                                        "the whole window is black but for the invitation")
         check(screens.count(shown, invitation, BLACK) < screens.area_of(invitation) / 2, "the invitation is not drawn")
         keep_screenshot(shown, window, "kiosk-invitation")
-        screen.request_close("Birthday")
-        check(program.wait_for_exit() == 0, "closed after the curtain, the program failed")
+        program.close_window(screen, "closed after the curtain, ")
     finally:
         program.stop()
 
@@ -251,9 +248,7 @@ def close_during_curtain(executable, screen):
         program.wait_for_page(ENTRY_PAGE, "entry")
         program.press("View Card")
         check(program.showing() != sorted(INVITATION_PAGE), "the curtain ended before the close request could be sent")
-        screen.request_close("Birthday")
-        status = program.wait_for_exit()
-        check(status == 0, f"closed during the curtain, the program ended with status {status}")
+        program.close_window(screen, "closed during the curtain, ")
     finally:
         program.stop()
 
