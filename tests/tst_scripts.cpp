@@ -33,6 +33,13 @@ void layOutOnOneLine(QTextLayout &layout)
     layout.endLayout();
 }
 
+QList<QGlyphRun> laidOutOnOneLine(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layOutOnOneLine(layout);
+    return layout.glyphRuns();
+}
+
 // Characters that no installed face has are drawn as hollow boxes by a
 // stand-in with no character map, and no name.
 bool isRealFace(const QRawFont &face)
@@ -56,9 +63,7 @@ bool needsGlyph(char32_t character)
 // those the faces that draw it have no glyph for.
 QString missingGlyphs(const QString &text, const QFont &font)
 {
-    QTextLayout layout(text, font);
-    layOutOnOneLine(layout);
-    const QList<QGlyphRun> runs = layout.glyphRuns();
+    const QList<QGlyphRun> runs = laidOutOnOneLine(text, font);
     QString missing;
     for (const QGlyphRun &run : runs)
         if (run.glyphIndexes().contains(0u))
@@ -71,13 +76,6 @@ QString missingGlyphs(const QString &text, const QFont &font)
             missing += QString::fromUcs4(&character, 1);
     }
     return missing;
-}
-
-QList<QGlyphRun> laidOutOnOneLine(const QString &text, const QFont &font)
-{
-    QTextLayout layout(text, font);
-    layOutOnOneLine(layout);
-    return layout.glyphRuns();
 }
 
 // A face as one family in one style, in lower case as the toolkit names the
