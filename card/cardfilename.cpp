@@ -10,22 +10,12 @@ namespace {
 
 constexpr qsizetype longestFileName = 255; // bytes, on Linux file systems
 
-// Marks that turn the direction of the text around could make a name read
-// otherwise than it is: "card for \u202Efig.exe" shows as "card for exe.gif".
-bool turnsTextAround(QChar c)
-{
-    const char16_t code = c.unicode();
-    return code == 0x200E || code == 0x200F || code == 0x061C || (code >= 0x202A && code <= 0x202E)
-        || (code >= 0x2066 && code <= 0x2069);
-}
-
-// A slash would start a folder; controls and line breaks have no place in a
-// name a person reads in a file dialog.
+// A slash would start a folder; controls, line breaks and marks that turn
+// the text around have no place in a name a person reads in a file dialog.
 QString safeForFileName(const QString &text)
 {
     QString safe = text;
     safe.replace(u'/', u'-');
-    safe.removeIf(turnsTextAround);
     return onOneLine(safe);
 }
 

@@ -1,6 +1,7 @@
 #include "cardtexts.h"
 
 #include "frm_birthday.h"
+#include "printable.h"
 
 #include <QLineEdit>
 
@@ -29,6 +30,7 @@ CardTexts typedCardTexts(const frm_Birthday &window)
 QString onOneLine(const QString &text)
 {
     QString line = text;
+    line.removeIf([](QChar c) { return forms::isInvisibleMark(c.unicode()); });
     for (QChar &c : line)
         if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
             c = u' ';

@@ -22,5 +22,6 @@ void typeCardTexts(frm_Birthday &window, const CardTexts &texts);
 [[nodiscard]] CardTexts typedCardTexts(const frm_Birthday &window);
 
 // A text as one line, for a subject or a file name: line breaks and controls
-// become spaces, and runs of spaces one.
+// become spaces, and runs of spaces one; marks that turn the text around or
+// hide in it are left out.
 [[nodiscard]] QString onOneLine(const QString &text);

@@ -1,7 +1,7 @@
 // Where a card handed over to another program is written: a private folder
-// in the user's cache, $XDG_CACHE_HOME/tallowin/cards, with each card in a
-// folder of its own, so that none replaces another while a mail program may
-// still be reading it.
+// in the user's cache, <cache>/tallowin/cards, with each card in a folder of
+// its own, so that none replaces another while a mail program may still be
+// reading it.
 #pragma once
 
 #include <QString>
@@ -17,13 +17,25 @@ inline constexpr std::chrono::hours AttachmentLifetime{24 * 7};
 // The folder that holds the handed-over cards.
 [[nodiscard]] QString attachmentFolder();
 
+struct CardFolder
+{
+    QString path;
+    std::optional<QString> problem; // in one line, which folder is in the way and why
+};
+
+// Removes the cards handed over longer ago than their lifetime, then makes a
+// new folder for one card. Every folder from the cache down must be the
+// user's own, no link, and closed to others to write in; otherwise nothing
+// is made or removed. Only folders the program made that hold nothing but
+// cards are removed.
+[[nodiscard]] CardFolder makeCardFolder();
+
 struct Attachment
 {
     QString path;
     std::optional<QString> problem; // in one line, why the card could not be written
 };
 
-// Writes the animated card as "Birthday card for <recipient>.gif", made safe
-// as Save makes it, and first removes the cards handed over longer ago than
-// their lifetime.
+// Writes the animated card under attachmentFileName() in a new card folder.
+// A card that cannot be written leaves no folder behind.
 [[nodiscard]] Attachment writeCardAttachment(CardPage &card, const QString &recipient);

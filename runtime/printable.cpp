@@ -26,12 +26,18 @@ static bool breaksTheLine(char32_t c)
         || category == QChar::Separator_Paragraph;
 }
 
+bool isInvisibleMark(char32_t c)
+{
+    return c == 0x061C || c == 0x180E || c == 0x200B || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E)
+        || (c >= 0x2060 && c <= 0x2069) || c == 0xFEFF;
+}
+
 QString printable(const QString &text)
 {
     QString shown;
     shown.reserve(text.size());
     for (const char32_t c : text.toUcs4()) {
-        if (breaksTheLine(c))
+        if (breaksTheLine(c) || isInvisibleMark(c))
             shown += escaped(c);
         else
             shown += QString::fromUcs4(&c, 1);

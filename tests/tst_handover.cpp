@@ -11,10 +11,12 @@
 #include "mailrequest.h"
 #include "modaldialog.h"
 #include "savingfolder.h"
+#include "smallfilesystem.h"
 
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -44,8 +46,8 @@ bool writtenAgo(const QString &folder, std::chrono::hours age)
 bool hasHiddenCharacters(const QString &text)
 {
     return std::ranges::any_of(text, [](QChar c) {
-        return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
-            || c.unicode() == 0x202E || c.unicode() == 0x2067 || c.unicode() == 0x200F;
+        return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
+            || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
     });
 }
 
@@ -63,6 +65,7 @@ private Q_SLOTS:
     void shouldRemoveCardsHandedOverMoreThanAWeekAgo();
     void shouldSayWhyWhenTheCacheCannotBeWritten_data();
     void shouldSayWhyWhenTheCacheCannotBeWritten();
+    void shouldLeaveNoFolderWhenTheCardDoesNotFit();
     void shouldWriteTheSubjectOnOneLineAndTheSenderBelowTheMessage_data();
     void shouldWriteTheSubjectOnOneLineAndTheSenderBelowTheMessage();
     void shouldOfferEmailOnTheCardPageOnly_data();
@@ -98,20 +101,31 @@ void HandoverTest::shouldWriteEachCardUnderASafeNameInAFolderOfItsOwn_data()
     QTest::addColumn<QString>("recipient");
     QTest::addColumn<QString>("name");
     // clang-format off
-    QTest::newRow("plain")          << QStringLiteral("Ann & Bob") << QStringLiteral("Birthday card for Ann & Bob.gif");
-    QTest::newRow("slashes")        << QStringLiteral("../../etc/passwd") << QStringLiteral("Birthday card for ..-..-etc-passwd.gif");
+    QTest::newRow("plain")          << QStringLiteral("Ann") << QStringLiteral("Birthday card for Ann.gif");
+    QTest::newRow("slashes")        << QStringLiteral("../../etc/passwd") << QStringLiteral("Birthday card for .. .. etc passwd.gif");
     QTest::newRow("dots")           << QStringLiteral("..") << QStringLiteral("Birthday card for ...gif");
     QTest::newRow("line breaks")    << QStringLiteral("Ann\nBob\r\u2028Cy") << QStringLiteral("Birthday card for Ann Bob Cy.gif");
-    QTest::newRow("controls")       << QStringLiteral("\x1b[31mAnn\x07") << QStringLiteral("Birthday card for [31mAnn.gif");
+    QTest::newRow("controls")       << QStringLiteral("\x1b[31mAnn\x07") << QStringLiteral("Birthday card for 31mAnn.gif");
     QTest::newRow("right to left")  << QStringLiteral("سارة \u202Efig.exe") << QStringLiteral("Birthday card for سارة fig.exe.gif");
+    QTest::newRow("zero width")     << QStringLiteral("Ann\u200B\u2060\uFEFF") << QStringLiteral("Birthday card for Ann.gif");
+    QTest::newRow("fields of a mailto: address") << QStringLiteral("x&to=evil@example.com&cc=spy@example.com")
+                                    << QStringLiteral("Birthday card for x to evil example.com cc spy example.com.gif");
+    QTest::newRow("the end of an address") << QStringLiteral("Ann #1 100%") << QStringLiteral("Birthday card for Ann 1 100.gif");
+    QTest::newRow("fields of a compose line") << QStringLiteral("x',to='evil@example.com',x='")
+                                    << QStringLiteral("Birthday card for x to evil example.com x.gif");
+    QTest::newRow("quotes, commas and backslashes") << QStringLiteral("Zoë & Σοφία, \"Bo\" Ann\\c")
+                                    << QStringLiteral("Birthday card for Zoë Σοφία Bo Ann c.gif");
+    QTest::newRow("emoji")          << QStringLiteral("Ann 🎂👩‍👩‍👧") << QStringLiteral("Birthday card for Ann.gif");
     QTest::newRow("nothing")        << QString() << QStringLiteral("Birthday card.gif");
+    QTest::newRow("nothing that a name keeps") << QStringLiteral("&#%,'\"\\") << QStringLiteral("Birthday card.gif");
     QTest::newRow("100,000 characters") << QStringLiteral("Zoë ").repeated(25'000) << QString();
     // clang-format on
 }
 
 // The card goes into a folder of its own under the private cache folder,
-// under one file name of at most 255 bytes that reads as it is; a second
-// card for the same recipient leaves the first as it was.
+// under one file name of at most 255 bytes that reads as it is and that no
+// mail program or command line can take for more than a name; a second card
+// for the same recipient leaves the first as it was.
 void HandoverTest::shouldWriteEachCardUnderASafeNameInAFolderOfItsOwn()
 {
     QFETCH(QString, recipient);
@@ -128,9 +142,12 @@ void HandoverTest::shouldWriteEachCardUnderASafeNameInAFolderOfItsOwn()
     const QFileInfo written(first.path);
     QCOMPARE(cardFolders().size(), 2);
     QCOMPARE(QFileInfo(written.dir().absolutePath()).dir().absolutePath(), attachmentFolder());
-    QCOMPARE(written.fileName(), name.isEmpty() ? proposedCardFileName(recipient) : name);
+    if (!name.isEmpty())
+        QCOMPARE(written.fileName(), name);
+    QVERIFY(written.fileName().startsWith(QStringLiteral("Birthday card")));
     QVERIFY(written.fileName().toUtf8().size() <= 255);
     QVERIFY(!hasHiddenCharacters(written.fileName()));
+    QVERIFY(!written.fileName().contains(QRegularExpression(QStringLiteral("[&#%,'\"\\\\+;=?]"))));
     QVERIFY(contentsOf(first.path).startsWith("GIF89a"));
     QCOMPARE(contentsOf(first.path), contentsOf(second.path));
     for (const QString &folder : {attachmentFolder(), written.dir().absolutePath()})
@@ -168,9 +185,9 @@ void HandoverTest::shouldSayWhyWhenTheCacheCannotBeWritten_data()
 {
     QTest::addColumn<QString>("plainFile"); // where a folder should be, under the home
     QTest::addColumn<QString>("reason");
-    QTest::newRow("the cache is a file") << QStringLiteral("cache") << QStringLiteral("not a directory");
+    QTest::newRow("the cache is a file") << QStringLiteral("cache") << QStringLiteral("/cache is not a folder");
     QTest::newRow("the program's folder is a file")
-        << QStringLiteral("cache/tallowin") << QStringLiteral("not a directory");
+        << QStringLiteral("cache/tallowin") << QStringLiteral("/cache/tallowin is not a folder");
 }
 
 // One line that names the folder and says why; nothing is left behind.
@@ -190,6 +207,24 @@ void HandoverTest::shouldSayWhyWhenTheCacheCannotBeWritten()
              qPrintable(*attachment.problem));
     QVERIFY(!attachment.problem->contains(u'\n'));
     QCOMPARE(file.size(), 0);
+}
+
+// A full disk says so, and each try leaves nothing behind.
+void HandoverTest::shouldLeaveNoFolderWhenTheCardDoesNotFit()
+{
+    SmallFileSystem cache("size=16k");
+    if (!cache.ready())
+        QSKIP("mounting a small file system needs root");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.filePath(QStringLiteral("cache"))));
+    CardWindow window;
+    CardPage card({QStringLiteral("Ann"), std::nullopt, std::nullopt});
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const Attachment attachment = writeCardAttachment(card, QStringLiteral("Ann"));
+        QVERIFY(attachment.problem);
+        QVERIFY2(attachment.problem->endsWith(QStringLiteral("no space is left on the device")),
+                 qPrintable(*attachment.problem));
+    }
+    QCOMPARE(cardFolders(), QStringList());
 }
 
 void HandoverTest::shouldWriteTheSubjectOnOneLineAndTheSenderBelowTheMessage_data()
@@ -276,7 +311,7 @@ void HandoverTest::shouldKeepTheCardWhenTheCardCannotBeWrittenForMailing()
     QTest::keyClick(window.window(), Qt::Key_M, Qt::ControlModifier);
     QVERIFY2(message.startsWith(QStringLiteral("The card could not be made ready for mailing: cannot write the card "
                                                "into "))
-                 && message.contains(QStringLiteral("not a directory")),
+                 && message.contains(QStringLiteral("/cache is not a folder")),
              qPrintable(message));
     QVERIFY(window.find(QStringLiteral("cmd_SendNow"))->isVisible());
 }
