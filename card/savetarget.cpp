@@ -4,10 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QList>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 
@@ -20,7 +22,8 @@ QByteArray absolute(const QByteArray &path)
     return path.startsWith('/') ? path : QFile::encodeName(QDir::currentPath()) + '/' + path;
 }
 
-// Empty, with errno set, when the link cannot be read.
+// Empty, with errno set, when the link cannot be read. A relative target is
+// relative to the folder that holds the link.
 QByteArray linkTarget(const QByteArray &link)
 {
     QByteArray target(PATH_MAX, Qt::Uninitialized);
@@ -30,7 +33,14 @@ QByteArray linkTarget(const QByteArray &link)
     if (length < 0 || length >= target.size())
         return {};
     target.truncate(length);
-    return target.startsWith('/') ? target : folderOf(link) + '/' + target;
+    return target;
+}
+
+QString missingFolder(const QByteArray &folder, bool reachedByLink)
+{
+    if (reachedByLink)
+        return QStringLiteral("the link leads into the folder %1, which does not exist").arg(shownPath(folder));
+    return QStringLiteral("the folder %1 does not exist").arg(shownPath(folder));
 }
 
 std::optional<QString> whyFolderUnusable(const QByteArray &folder, bool reachedByLink)
@@ -39,10 +49,8 @@ std::optional<QString> whyFolderUnusable(const QByteArray &folder, bool reachedB
     {
     };
     if (stat(folder.constData(), &status) != 0) {
-        if (errno == ENOENT && reachedByLink)
-            return QStringLiteral("the link leads into the folder %1, which does not exist").arg(shownPath(folder));
         if (errno == ENOENT)
-            return QStringLiteral("the folder %1 does not exist").arg(shownPath(folder));
+            return missingFolder(folder, reachedByLink);
         if (errno != ENOTDIR)
             return systemReason(errno, folder);
     } else if (S_ISDIR(status.st_mode)) {
@@ -73,15 +81,37 @@ QString notAFile(const QByteArray &path, mode_t mode, bool reachedByLink)
     return QStringLiteral("it is %1, not a regular file").arg(kind);
 }
 
+// In a folder open to all (as /tmp) only a file's owner may replace it.
+bool othersFileInSharedFolder(const QByteArray &path, const struct stat &file)
+{
+    struct stat folder
+    {
+    };
+    return geteuid() != 0 && file.st_uid != geteuid() && stat(folderOf(path).constData(), &folder) == 0
+        && (folder.st_mode & S_ISVTX) && folder.st_uid != geteuid();
+}
+
 // A file without write permission for anyone is refused to root as well.
-std::optional<QString> whyNotWritable(const QByteArray &path, mode_t mode)
+std::optional<QString> whyNotWritable(const QByteArray &path, const struct stat &file)
 {
     const QString readOnly = QStringLiteral("the file is read-only");
-    if ((mode & 0222) == 0)
+    if ((file.st_mode & 0222) == 0)
         return readOnly;
+    if (othersFileInSharedFolder(path, file))
+        return QStringLiteral("the file belongs to another user, and in %1 only they may replace it")
+            .arg(shownPath(folderOf(path)));
     if (access(path.constData(), W_OK) == 0)
         return std::nullopt;
     return errno == EACCES ? readOnly : systemReason(errno, folderOf(path));
+}
+
+// The new file keeps the permissions of the one it replaces, set-group-ID
+// and the like included, as far as they were the user's to set: the
+// set-user-ID and set-group-ID bits of another user's file stay behind.
+mode_t keptMode(const struct stat &file)
+{
+    const mode_t mode = file.st_mode & 07777;
+    return file.st_uid == geteuid() ? mode : mode & ~mode_t(S_ISUID | S_ISGID);
 }
 
 } // namespace
@@ -94,35 +124,62 @@ QByteArray folderOf(const QByteArray &path)
 
 std::variant<SaveTarget, QString> findSaveTarget(const QString &fileName)
 {
-    QByteArray path = absolute(QFile::encodeName(fileName));
-    for (int links = 0; links <= mostLinksFollowed; ++links) {
+    // The path is walked a name at a time, as the kernel walks it, so that
+    // each link on the way is looked at before it is followed, whether it
+    // names the file or a folder above it.
+    QList<QByteArray> ahead = absolute(QFile::encodeName(fileName)).split('/');
+    QByteArray reached = "/";
+    int links = 0;
+    while (!ahead.isEmpty()) {
+        const QByteArray name = ahead.takeFirst();
+        if (name.isEmpty() || name == ".")
+            continue;
+        if (name == "..") {
+            reached = folderOf(reached);
+            continue;
+        }
+        const QByteArray path = reached == "/" ? '/' + name : reached + '/' + name;
+        const bool last = std::ranges::all_of(ahead, [](const QByteArray &n) { return n.isEmpty() || n == "."; });
         struct stat status
         {
         };
         if (lstat(path.constData(), &status) != 0) {
             if (errno != ENOENT && errno != ENOTDIR)
-                return systemReason(errno, folderOf(path));
-            if (const std::optional<QString> reason = whyFolderUnusable(folderOf(path), links > 0))
+                return systemReason(errno, reached);
+            if (!last)
+                return missingFolder(path, links > 0);
+            if (const std::optional<QString> reason = whyFolderUnusable(reached, links > 0))
                 return *reason;
-            return SaveTarget{path, std::nullopt};
+            return SaveTarget{path, std::nullopt, std::nullopt};
         }
         if (S_ISLNK(status.st_mode)) {
             if (!mayFollow(path, status))
                 return QStringLiteral("%1 is a link that another user put in a folder open to all, and it is "
                                       "not followed")
                     .arg(shownPath(path));
-            path = linkTarget(path);
-            if (path.isEmpty())
+            if (++links > mostLinksFollowed)
+                return systemReason(ELOOP, {});
+            QByteArray target = linkTarget(path);
+            if (target.isEmpty())
                 return systemReason(errno, {});
+            if (target.startsWith('/'))
+                reached = "/";
+            ahead = target.split('/') + ahead;
+            continue;
+        }
+        if (!last) {
+            if (!S_ISDIR(status.st_mode))
+                return QStringLiteral("%1 is not a folder").arg(shownPath(path));
+            reached = path;
             continue;
         }
         if (S_ISDIR(status.st_mode))
             return QStringLiteral("a folder of that name is in the way");
         if (!S_ISREG(status.st_mode))
             return notAFile(path, status.st_mode, links > 0);
-        if (const std::optional<QString> reason = whyNotWritable(path, status.st_mode))
+        if (const std::optional<QString> reason = whyNotWritable(path, status))
             return *reason;
-        return SaveTarget{path, status.st_mode & 0777};
+        return SaveTarget{path, keptMode(status), status.st_gid};
     }
-    return systemReason(ELOOP, {});
+    return QStringLiteral("a folder of that name is in the way");
 }

@@ -71,6 +71,13 @@ QByteArray temporaryName(const QByteArray &folder)
     return name;
 }
 
+// The replaced file's group, where the user belongs to it; the system then
+// keeps a set-group-ID bit, and drops it otherwise.
+bool keepGroup(int fd, std::optional<gid_t> group)
+{
+    return !group || fchown(fd, uid_t(-1), *group) == 0 || errno == EPERM;
+}
+
 bool writeAll(int fd, const QByteArray &bytes)
 {
     for (qsizetype written = 0; written < bytes.size();) {
@@ -173,7 +180,7 @@ std::optional<QString> writeWhole(const SaveTarget &target, const QByteArray &by
     const QByteArray folder = folderOf(target.path);
     const SignalsHeldBack heldBack;
     Draft draft(folder);
-    const bool written = draft.create() && writeAll(draft.fd(), bytes)
+    const bool written = draft.create() && writeAll(draft.fd(), bytes) && keepGroup(draft.fd(), target.group)
         && (!target.mode || fchmod(draft.fd(), *target.mode) == 0) && fsync(draft.fd()) == 0
         && draft.takeName(target.path);
     if (!written)

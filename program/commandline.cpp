@@ -106,6 +106,11 @@ private:
     {
         if (own.value && !value && m_at + 1 < m_argc)
             value = QString::fromLocal8Bit(m_argv[++m_at]);
+        // A name in another encoding would be read as some other name, and a
+        // card saved under it could replace an unrelated file.
+        if (own.option == Option::Save && QString::fromLocal8Bit(m_argv[m_at]).toLocal8Bit() != m_argv[m_at])
+            return mistake(QStringLiteral("tallowin: the file name given to --save is not text in this system's "
+                                          "encoding; give it a name that is"));
         if (own.value && !value)
             return mistake(seeHelp(QStringLiteral("%1 needs a %2")
                                        .arg(QLatin1StringView(own.name), QString::fromLatin1(own.value).toLower())));

@@ -8,9 +8,16 @@
 #include "commandline.h"
 #include "frm_birthday.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -50,9 +57,30 @@ std::vector<char *> toolkitArgv(char *programName, const CommandLine &line, bool
     return words;
 }
 
+// The toolkit looks for a file in the session's runtime folder as it starts,
+// and makes that folder, or one in /tmp, where there is none. Saving a card
+// from a shell without a session (cron, su, ssh) or with a runtime folder
+// that is gone leaves nothing behind but the card: the toolkit gets a folder
+// of its own for the run, removed when it ends.
+std::optional<QTemporaryDir> runtimeFolderForTheRun()
+{
+    const QByteArray given = qgetenv("XDG_RUNTIME_DIR");
+    struct stat status
+    {
+    };
+    if (given.startsWith('/') && ::stat(given.constData(), &status) == 0 && S_ISDIR(status.st_mode)
+        && status.st_uid == ::geteuid())
+        return std::nullopt;
+    std::optional<QTemporaryDir> own(std::in_place);
+    if (own->isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(own->path()));
+    return own;
+}
+
 // Draws the card where no one sees it: no display is asked for.
 int saveCardAndEnd(char *programName, const CommandLine &line)
 {
+    const std::optional<QTemporaryDir> runtimeFolder = runtimeFolderForTheRun();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     std::vector<char *> words = toolkitArgv(programName, line, false);
     int count = int(words.size() - 1);

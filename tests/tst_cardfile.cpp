@@ -64,6 +64,7 @@ private Q_SLOTS:
     void shouldReplaceARegularFileAndKeepItsPermissions();
     void shouldSayWhyTheFileSystemRefused_data();
     void shouldSayWhyTheFileSystemRefused();
+    void shouldNotFollowAnotherUsersLinkInASharedFolder_data();
     void shouldNotFollowAnotherUsersLinkInASharedFolder();
 
 private:
@@ -135,6 +136,8 @@ void CardFileTest::shouldReplaceARegularFileAndKeepItsPermissions_data()
     QTest::newRow("a name of 255 bytes") << QString(251, u'n') + ".png" << 0600 << false << false;
     QTest::newRow("the user's own link to a file elsewhere") << "card.png" << 0604 << true << false;
     QTest::newRow("the user's own link in a shared folder") << "card.png" << 0644 << true << true;
+    QTest::newRow("set-group-ID") << "card.png" << 02660 << false << false;
+    QTest::newRow("set-user-ID and sticky") << "card.png" << 05640 << false << false;
 }
 
 void CardFileTest::shouldReplaceARegularFileAndKeepItsPermissions()
@@ -170,7 +173,8 @@ void CardFileTest::shouldSayWhyTheFileSystemRefused_data()
     QTest::addColumn<QByteArray>("options");
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("disk full") << QByteArray("size=16k") << false << "no space is left on the device"; // less than a GIF
+    QTest::newRow("disk full") << QByteArray("size=16k") << false
+                               << "no space is left on the device"; // less than a GIF
     QTest::newRow("no free inodes") << QByteArray("nr_inodes=2") << false
                                     << "the file system has no free inodes left for a new file";
     QTest::newRow("read-only file system") << QByteArray("size=1m") << true << "the file system is read-only";
@@ -197,28 +201,45 @@ void CardFileTest::shouldSayWhyTheFileSystemRefused()
     QCOMPARE(folderEntries(fileSystem.path()), QStringList{"card.gif"});
 }
 
-// In /tmp another user could point a link named like the card at a file
-// that only root may write.
+void CardFileTest::shouldNotFollowAnotherUsersLinkInASharedFolder_data()
+{
+    QTest::addColumn<QString>("link");  // in the shared folder, to root's own folder
+    QTest::addColumn<QString>("saved"); // the name given, through the link
+    QTest::newRow("the file's name") << "card.gif"
+                                     << "card.gif";
+    QTest::newRow("a folder above the file") << "d"
+                                             << "d/secret.gif";
+    QTest::newRow("a folder above the file, further down") << "d"
+                                                           << "d/./inner/../secret.gif";
+}
+
+// In /tmp another user could point a link named like the card, or like a
+// folder on the way to it, at a file that only root may write.
 void CardFileTest::shouldNotFollowAnotherUsersLinkInASharedFolder()
 {
+    QFETCH(QString, link);
+    QFETCH(QString, saved);
     if (!runningAsRoot())
         QSKIP("a link that belongs to another user can only be made as root");
     const QTemporaryDir shared;
     const QTemporaryDir rootsOwn;
     QVERIFY(chmod(QFile::encodeName(shared.path()).constData(), 01777) == 0);
-    const QString secret = rootsOwn.filePath(QStringLiteral("secret"));
+    QVERIFY(QDir(rootsOwn.path()).mkdir(QStringLiteral("inner")));
+    const QString secret = rootsOwn.filePath(QStringLiteral("secret.gif"));
     QVERIFY(writeFile(secret, "root's own"));
-    const QString link = shared.filePath(QStringLiteral("card.gif"));
-    QVERIFY(QFile::link(secret, link));
-    QVERIFY(lchown(QFile::encodeName(link).constData(), someoneElse, someoneElse) == 0);
+    const QString linked = shared.filePath(link);
+    QVERIFY(QFile::link(link == u"d" ? rootsOwn.path() : secret, linked));
+    QVERIFY(lchown(QFile::encodeName(linked).constData(), someoneElse, someoneElse) == 0);
 
-    const std::optional<QString> problem = saveCard(m_card, link);
+    const QString target = shared.filePath(saved);
+    const std::optional<QString> problem = saveCard(m_card, target);
     QCOMPARE(problem,
-             QStringLiteral("cannot save %1: %1 is a link that another user put in a folder open to all, "
+             QStringLiteral("cannot save %1: %2 is a link that another user put in a folder open to all, "
                             "and it is not followed")
-                 .arg(link));
+                 .arg(target, linked));
     QCOMPARE(contentsOf(secret), QByteArray("root's own"));
-    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(folderEntries(rootsOwn.path()), QStringList({"inner", "secret.gif"}));
+    QVERIFY(QFileInfo(linked).isSymLink());
 }
 
 QTEST_MAIN(CardFileTest)

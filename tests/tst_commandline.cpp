@@ -81,6 +81,8 @@ private Q_SLOTS:
     void shouldSaveInEveryFormatAndPassToolkitOptions();
     void shouldRefuseInOneLineAndLeaveNothingBehind_data();
     void shouldRefuseInOneLineAndLeaveNothingBehind();
+    void shouldRefuseNamesThatAreNotText();
+    void shouldLeaveAnotherUsersFileInASharedFolder();
     void shouldSpeakOnlyForItselfWhateverTheSession_data();
     void shouldSpeakOnlyForItselfWhateverTheSession();
     void shouldFailWhenItsAnswerCannotBeWritten_data();
@@ -242,9 +244,61 @@ void CommandLineTest::shouldRefuseInOneLineAndLeaveNothingBehind()
     QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/card.png")));
 }
 
+// A byte that is not UTF-8 would be read as U+FFFD, and the card would
+// replace a file of that other name.
+void CommandLineTest::shouldRefuseNamesThatAreNotText()
+{
+    const QTemporaryDir folder;
+    const QString lookalike = folder.filePath(QStringLiteral("\uFFFD.gif"));
+    QFile other(lookalike);
+    QVERIFY(other.open(QIODevice::WriteOnly) && other.write("someone's") == 9);
+    other.close();
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --save \"$(printf '\\377.gif')\""),
+                   QStringLiteral(TALLOWIN_PATH)});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 2);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+             QStringLiteral("tallowin: the file name given to --save is not text in this system's encoding; give "
+                            "it a name that is\n"));
+    QCOMPARE(folderEntries(folder.path()), QStringList{QStringLiteral("\uFFFD.gif")});
+    QCOMPARE(contentsOf(lookalike), QByteArray("someone's"));
+}
+
+// In a folder open to all, as /tmp, only a file's owner may replace it: the
+// line says so, not that the folder cannot be written to.
+void CommandLineTest::shouldLeaveAnotherUsersFileInASharedFolder()
+{
+    if (::geteuid() != 0)
+        QSKIP("another user's file can only be made as root");
+    QTemporaryDir shared;
+    QVERIFY(::chmod(QFile::encodeName(shared.path()).constData(), 01777) == 0);
+    const QString file = shared.filePath(QStringLiteral("card.gif"));
+    QFile rootsOwn(file);
+    QVERIFY(rootsOwn.open(QIODevice::WriteOnly) && rootsOwn.write("root's") == 6);
+    rootsOwn.close();
+    QVERIFY(::chmod(QFile::encodeName(file).constData(), 0666) == 0);
+    const Run run = runProgram({QStringLiteral("--save"), QStringLiteral("card.gif")}, shared.path(),
+                               [](QProcess &process, QProcessEnvironment &environment) {
+                                   environment.insert(QStringLiteral("HOME"), QStringLiteral("/nonexistent"));
+                                   process.setChildProcessModifier([] {
+                                       if (::setgid(65534) != 0 || ::setuid(65534) != 0) // nobody
+                                           ::_exit(99);
+                                   });
+                               });
+    QCOMPARE(run.err,
+             QStringLiteral("tallowin: cannot save card.gif: the file belongs to another user, and in %1 "
+                            "only they may replace it\n")
+                 .arg(shared.path()));
+    QCOMPARE(run.status, 1);
+    QCOMPARE(contentsOf(file), QByteArray("root's"));
+}
+
 void CommandLineTest::shouldSpeakOnlyForItselfWhateverTheSession_data()
 {
-    QTest::addColumn<QString>("runtimeFolder"); // XDG_RUNTIME_DIR; "-": not set
+    QTest::addColumn<QString>("runtimeFolder"); // XDG_RUNTIME_DIR, within the test's folder; "-": not set
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("line"); // all that stderr holds
     const QString failed =
@@ -254,30 +308,39 @@ void CommandLineTest::shouldSpeakOnlyForItselfWhateverTheSession_data()
                                        << "";
     QTest::newRow("no session, failed") << "-"
                                         << "missing/card.png" << failed;
-    QTest::newRow("a runtime folder that is not there, saved") << "/nonexistent/run"
+    QTest::newRow("a runtime folder that is not there, saved") << "gone/run"
                                                                << "card.png"
                                                                << "";
-    QTest::newRow("a runtime folder that is not there, failed") << "/nonexistent/run"
+    QTest::newRow("a runtime folder that is not there, failed") << "gone/run"
                                                                 << "missing/card.png" << failed;
+    QTest::newRow("a relative runtime folder") << "run"
+                                               << "card.png"
+                                               << "";
 }
 
-// cron, su and ssh without a login session have no XDG_RUNTIME_DIR.
+// cron, su and ssh without a login session have no XDG_RUNTIME_DIR: the
+// card is saved, and nothing else is made, here or in /tmp.
 void CommandLineTest::shouldSpeakOnlyForItselfWhateverTheSession()
 {
     QFETCH(QString, runtimeFolder);
     QFETCH(QString, file);
     QFETCH(QString, line);
     const QTemporaryDir folder;
-    const Run run = runProgram({QStringLiteral("--save"), file}, folder.path(),
-                               [&runtimeFolder](QProcess &, QProcessEnvironment &environment) {
-                                   if (runtimeFolder == u'-')
-                                       environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-                                   else
-                                       environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
-                               });
+    const QString toolkitsOwn = QStringLiteral("/tmp/runtime-%1").arg(QString::fromLocal8Bit(qgetenv("USER")));
+    const bool toolkitsOwnThere = QFileInfo::exists(toolkitsOwn);
+    const Run run =
+        runProgram({QStringLiteral("--save"), file}, folder.path(), [&](QProcess &, QProcessEnvironment &environment) {
+            if (runtimeFolder == u'-')
+                environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+            else
+                environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                                   runtimeFolder.contains(u'/') ? folder.filePath(runtimeFolder) : runtimeFolder);
+        });
     QCOMPARE(run.status, line.isEmpty() ? 0 : 1);
     QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(line)).match(run.err).hasMatch(),
              qPrintable(run.err));
+    QCOMPARE(folderEntries(folder.path()), line.isEmpty() ? QStringList{file} : QStringList{});
+    QCOMPARE(QFileInfo::exists(toolkitsOwn), toolkitsOwnThere);
 }
 
 void CommandLineTest::shouldFailWhenItsAnswerCannotBeWritten_data()

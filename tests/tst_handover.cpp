@@ -46,8 +46,8 @@ bool writtenAgo(const QString &folder, std::chrono::hours age)
 bool hasHiddenCharacters(const QString &text)
 {
     return std::ranges::any_of(text, [](QChar c) {
-        return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
-            || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+        return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator;
     });
 }
 
