@@ -5,13 +5,27 @@
 #include "cardpage.h"
 #include "cardtexts.h"
 #include "frm_birthday.h"
+#include "mailprogram.h"
 #include "mailrequest.h"
 #include "portalmail.h"
 #include "xdgemail.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+
+namespace {
+
+// A Flatpak or a Snap sees neither the desktop's mail program nor its files:
+// the portal hands the card over.
+bool insideSandbox()
+{
+    return QFileInfo::exists(QStringLiteral("/.flatpak-info")) || qEnvironmentVariableIsSet("SNAP");
+}
+
+} // namespace
 
 CardMailer::CardMailer(frm_Birthday &window, std::function<void()> offerSave)
     : QObject(&window)
@@ -35,9 +49,35 @@ void CardMailer::mailCard()
         return;
     }
     const MailRequest mail = mailAbout(texts, attachment.path);
+    m_asking.emplace();
+    if (insideSandbox())
+        return tryPortal(mail);
+    findMailProgram(this, [this, mail](const std::optional<MailProgram> &program) { startMailProgram(program, mail); });
+}
+
+void CardMailer::startMailProgram(const std::optional<MailProgram> &program, const MailRequest &mail)
+{
+    if (!program)
+        return tryPortal(mail);
+    QStringList command = composeCommand(*program, mail);
+    const QString executable = command.takeFirst();
+    if (!QProcess::startDetached(executable, command))
+        return tryPortal(mail);
+    m_asking.reset();
+    if (!attachesForCertain(*program))
+        reportMaybeWithoutCard();
+}
+
+void CardMailer::tryPortal(const MailRequest &mail)
+{
     composeThroughPortal(mail, parentWindow(), this, [this, mail](MailOutcome outcome) {
         if (outcome == MailOutcome::Failed)
-            tryXdgEmail(mail);
+            return tryXdgEmail(mail);
+        m_asking.reset();
+        // The portal's back ends hand the card on in ways that not every mail
+        // program reads, and one of them answers "cancelled" when it did.
+        if (outcome == MailOutcome::Composed)
+            reportMaybeWithoutCard();
     });
 }
 
@@ -53,9 +93,28 @@ QString CardMailer::parentWindow() const
 void CardMailer::tryXdgEmail(const MailRequest &mail)
 {
     composeWithXdgEmail(mail, this, [this](bool handed) {
-        if (!handed)
+        m_asking.reset();
+        if (handed)
+            reportMaybeWithoutCard();
+        else
             reportNoMailProgram();
     });
+}
+
+// Told without stopping the person: the mail program's window is where they
+// look next.
+void CardMailer::reportMaybeWithoutCard()
+{
+    auto *box =
+        new QMessageBox(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
+                        QStringLiteral("The card was handed to your mail program."), QMessageBox::Close, &m_window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setInformativeText(
+        QStringLiteral("If the new mail shows no card attached, save the card and attach it yourself."));
+    QPushButton *save = box->addButton(QStringLiteral("Save Card As\u2026"), QMessageBox::AcceptRole);
+    connect(save, &QPushButton::clicked, this, [this] { m_offerSave(); });
+    box->setModal(false);
+    box->show();
 }
 
 void CardMailer::reportNoMailProgram()

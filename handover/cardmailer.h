@@ -1,30 +1,40 @@
 // "Email Card…": the card, written as an animated GIF, goes to the user's own
-// mail program in a new mail, through the first of these that answers: the
-// desktop portal, then xdg-email. Nothing leaves the machine unless that mail
-// program sends it.
+// mail program in a new mail. Outside a sandbox the program the desktop
+// opens mail with is started the way it takes an attachment; inside one,
+// and for a mail program that cannot be found, the desktop portal is asked,
+// then xdg-email. Nothing leaves the machine unless that mail program sends
+// it.
 #pragma once
+
+#include "busycursor.h"
 
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 class frm_Birthday;
+struct MailProgram;
 struct MailRequest;
 
 class CardMailer : public QObject
 {
 public:
     // Lives as long as the window; `offerSave` is what the user is offered
-    // when no mail program can be reached.
+    // when the card may not have reached a mail program.
     CardMailer(frm_Birthday &window, std::function<void()> offerSave);
 
     void mailCard();
 
 private:
     [[nodiscard]] QString parentWindow() const;
+    void startMailProgram(const std::optional<MailProgram> &program, const MailRequest &mail);
+    void tryPortal(const MailRequest &mail);
     void tryXdgEmail(const MailRequest &mail);
+    void reportMaybeWithoutCard();
     void reportNoMailProgram();
 
     frm_Birthday &m_window;
     std::function<void()> m_offerSave;
+    std::optional<BusyCursor> m_asking; // while a mail program is being asked
 };

@@ -8,8 +8,8 @@ struct CardTexts;
 
 struct MailRequest
 {
-    QString subject;    // "Birthday card for <recipient>", on one line
-    QString body;       // the message, then "From <sender>"
+    QString subject;    // "Birthday card for <recipient>", on one line, at most 1,000 characters
+    QString body;       // the message, then "From <sender>", at most 10,000 characters
     QString attachment; // the animated card's file
 };
 

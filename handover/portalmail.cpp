@@ -18,6 +18,9 @@ namespace {
 const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString RequestInterface = QStringLiteral("org.freedesktop.portal.Request");
+// A portal that has not taken the request by then is taken to have none for
+// mail: the next way is tried while the person still waits for the mail.
+constexpr int portalAnswerMilliseconds = 5'000;
 
 // The portal answers a request on a path made of the caller's name on the
 // bus and a token the caller chooses.
@@ -128,8 +131,8 @@ void composeThroughPortal(const MailRequest &mail, const QString &parentWindow, 
     const QString token = QStringLiteral("tallowin_") + QUuid::createUuid().toString(QUuid::Id128);
     auto *request = new PortalRequest(requestPath(bus, token), done, context);
     const QDBusUnixFileDescriptor descriptor(attachment.handle()); // a copy of the descriptor
-    auto *call =
-        new QDBusPendingCallWatcher(bus.asyncCall(composeEmail(mail, parentWindow, token, descriptor)), request);
+    auto *call = new QDBusPendingCallWatcher(
+        bus.asyncCall(composeEmail(mail, parentWindow, token, descriptor), portalAnswerMilliseconds), request);
     QObject::connect(call, &QDBusPendingCallWatcher::finished, request, [request](QDBusPendingCallWatcher *call) {
         call->deleteLater();
         const QDBusPendingReply<QDBusObjectPath> reply = *call;

@@ -1,26 +1,9 @@
 #include "xdgemail.h"
 
+#include "mailaddress.h"
 #include "mailrequest.h"
 
 #include <QProcess>
-
-namespace {
-
-// xdg-email hands the mail on as a mailto: address, one argument of a
-// command, where the system allows some 128 KiB and each byte of the texts
-// may take three. Longer texts are on the card itself.
-constexpr qsizetype longestSubject = 1'000;
-constexpr qsizetype longestBody = 10'000;
-
-QString shortened(const QString &text, qsizetype longest)
-{
-    if (text.size() <= longest)
-        return text;
-    const qsizetype end = text.at(longest - 1).isHighSurrogate() ? longest - 1 : longest;
-    return text.left(end) + u'\u2026';
-}
-
-} // namespace
 
 void composeWithXdgEmail(const MailRequest &mail, QObject *context, const std::function<void(bool handed)> &done)
 {
@@ -39,8 +22,7 @@ void composeWithXdgEmail(const MailRequest &mail, QObject *context, const std::f
         xdgEmail->deleteLater();
         done(how == QProcess::NormalExit && status == 0);
     });
-    xdgEmail->start(QStringLiteral("xdg-email"),
-                    {QStringLiteral("--utf8"), QStringLiteral("--subject"), shortened(mail.subject, longestSubject),
-                     QStringLiteral("--body"), shortened(mail.body, longestBody), QStringLiteral("--attach"),
-                     mail.attachment});
+    // The whole mail as one address, encoded here: xdg-email's own encoding
+    // reads backslashes in the texts as escapes.
+    xdgEmail->start(QStringLiteral("xdg-email"), {QString::fromLatin1(mailtoWithCard(mail))});
 }

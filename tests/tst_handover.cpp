@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <csignal>
 #include <memory>
@@ -26,6 +27,13 @@
 namespace {
 
 constexpr std::chrono::hours day{24};
+
+bool writeExecutable(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
+        && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
 
 // The folders that hold cards handed over, one a card.
 QStringList cardFolders()
@@ -53,6 +61,29 @@ bool hasHiddenCharacters(const QString &text)
 
 } // namespace
 
+namespace {
+
+enum class Route {
+    Compose, // Thunderbird: -compose subject=…,body=…,attachment='file://…'
+    Attach,  // Claws Mail, Sylpheed: --compose mailto:… --attach PATH
+    Address, // the others: mailto:…&attach=…, in place of %u
+};
+
+// The fields of a query, each decoded.
+QMap<QString, QString> fieldsOf(const QString &query, QChar separator)
+{
+    QMap<QString, QString> fields;
+    for (const QString &field : query.split(separator)) {
+        QString value = field.section(u'=', 1);
+        if (value.startsWith(u'\'') && value.endsWith(u'\''))
+            value = value.mid(1, value.size() - 2);
+        fields.insert(field.section(u'=', 0, 0), QUrl::fromPercentEncoding(value.toLatin1()));
+    }
+    return fields;
+}
+
+} // namespace
+
 class HandoverTest : public QObject
 {
     Q_OBJECT
@@ -72,7 +103,10 @@ private Q_SLOTS:
     void shouldOfferEmailOnTheCardPageOnly();
     void shouldKeepTheCardWhenTheCardCannotBeWrittenForMailing();
     void shouldKeepAnsweringWhileTheMailProgramDoesNot();
-    void shouldHandVeryLongTextsToXdgEmail();
+    void shouldHandTheMailToXdgEmailAsOneAddress_data();
+    void shouldHandTheMailToXdgEmailAsOneAddress();
+    void shouldStartTheMailProgramTheWayItTakesTheCard_data();
+    void shouldStartTheMailProgramTheWayItTakesTheCard();
     void shouldChangeNothingOnAClickWithoutADrag();
 
 private:
@@ -89,10 +123,18 @@ void HandoverTest::initTestCase()
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
 }
 
+// A desktop of the test's own: no mail program set, none installed.
 void HandoverTest::init()
 {
     m_home = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_home->filePath(QStringLiteral("cache"))));
+    const std::pair<const char *, const char *> folders[] = {{"XDG_CACHE_HOME", "cache"},
+                                                             {"XDG_CONFIG_HOME", "config"},
+                                                             {"XDG_DATA_HOME", "data"},
+                                                             {"XDG_DATA_DIRS", "shared"}};
+    for (const auto &[name, folder] : folders)
+        qputenv(name, QFile::encodeName(m_home->filePath(QString::fromLatin1(folder))));
+    qunsetenv("XDG_CURRENT_DESKTOP");
+    qunsetenv("SNAP");
     qputenv("PATH", m_path);
 }
 
@@ -338,24 +380,171 @@ void HandoverTest::shouldKeepAnsweringWhileTheMailProgramDoesNot()
     QCOMPARE(::kill(mailer, 0), -1); // ended with the window, not left waiting
 }
 
-// A name and a message of 100,000 characters each reach xdg-email, cut to
-// what one argument of a command may hold.
-void HandoverTest::shouldHandVeryLongTextsToXdgEmail()
+// Where no mail program is set, xdg-email gets the mail as one address,
+// every field encoded, the texts cut to what one argument of a command may
+// hold: a name and a message of 100,000 characters each.
+void HandoverTest::shouldHandTheMailToXdgEmailAsOneAddress_data()
 {
-    const QString xdgEmail =
-        installXdgEmail("printf '%s\\n' \"$3\" > \"$0.subject\"; printf '%s\\n' \"$5\" > \"$0.body\"\n");
+    QTest::addColumn<QString>("recipient");
+    QTest::addColumn<QString>("message");
     const QString longText = QStringLiteral("Zoë Ångström ").repeated(100'000 / 13);
+    QTest::newRow("100,000 characters") << longText << longText;
+    QTest::newRow("backslashes and the ends of fields")
+        << QStringLiteral("Ann\\c & Bo #1") << QStringLiteral("C:\\new\\temp + & % # ' \", done");
+}
+
+void HandoverTest::shouldHandTheMailToXdgEmailAsOneAddress()
+{
+    QFETCH(QString, recipient);
+    QFETCH(QString, message);
+    const QString xdgEmail = installXdgEmail("printf '%s\\n' \"$#\" \"$1\" > \"$0.record\"\n");
     CardWindow window;
     attachCardHandover(*window.window(), CardKeeper::attachTo(*window.window()));
-    window.openCard({longText, QStringLiteral("Ann"), longText});
+    window.openCard({recipient, QStringLiteral("Ann"), message});
     QTest::keyClick(window.window(), Qt::Key_M, Qt::ControlModifier);
-    QTRY_VERIFY(QFileInfo(xdgEmail + QStringLiteral(".body")).size() > 0);
-    const QString subject = QString::fromUtf8(contentsOf(xdgEmail + QStringLiteral(".subject"))).trimmed();
-    const QString body = QString::fromUtf8(contentsOf(xdgEmail + QStringLiteral(".body"))).trimmed();
-    QVERIFY(subject.startsWith(QStringLiteral("Birthday card for Zoë Ångström Zoë")) && subject.endsWith(u'\u2026'));
-    QVERIFY(body.startsWith(longText.left(1000)) && body.endsWith(u'\u2026'));
-    QVERIFY(subject.toUtf8().size() + body.toUtf8().size() < 40'000); // a third of what one argument may hold
-    QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+    QTRY_VERIFY(QFileInfo(xdgEmail + QStringLiteral(".record")).size() > 0);
+    const QByteArray record = contentsOf(xdgEmail + QStringLiteral(".record"));
+    QVERIFY(record.startsWith("1\nmailto:?"));
+    const QMap<QString, QString> fields = fieldsOf(QString::fromLatin1(record.mid(10).trimmed()), u'&');
+    const QString subject = fields.value(QStringLiteral("subject"));
+    const QString body = fields.value(QStringLiteral("body")).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (recipient.size() > 1'000) {
+        QVERIFY(subject.startsWith(QStringLiteral("Birthday card for Zoë Ångström Zoë"))
+                && subject.endsWith(u'\u2026'));
+        QVERIFY(body.startsWith(message.left(1000)) && body.endsWith(u'\u2026'));
+        QVERIFY(record.size() < 100'000); // less than one argument may hold
+    } else {
+        QCOMPARE(subject, QStringLiteral("Birthday card for ") + recipient);
+        QCOMPARE(body, message + QStringLiteral("\n\nFrom Ann"));
+    }
+    QVERIFY(contentsOf(fields.value(QStringLiteral("attach"))).startsWith("GIF89a"));
+    QTRY_VERIFY(window.window()->findChild<QMessageBox *>());
+}
+
+void HandoverTest::shouldStartTheMailProgramTheWayItTakesTheCard_data()
+{
+    QTest::addColumn<QString>("desktop");   // XDG_CURRENT_DESKTOP
+    QTest::addColumn<QString>("program");   // the stand-in's name
+    QTest::addColumn<QString>("exec");      // its desktop entry's Exec; {} the program's folder
+    QTest::addColumn<QString>("kdeChoice"); // EmailClient in KDE's settings
+    QTest::addColumn<int>("route");
+    QTest::addColumn<QStringList>("before"); // words before the mail's own
+    QTest::addColumn<bool>("told");          // whether the person is told the card may be missing
+    QTest::newRow("Thunderbird") << "GNOME"
+                                 << "thunderbird"
+                                 << "{}/thunderbird %u"
+                                 << "" << int(Route::Compose) << QStringList() << false;
+    QTest::newRow("Claws Mail") << "GNOME"
+                                << "claws-mail"
+                                << "claws-mail %u"
+                                << "" << int(Route::Attach) << QStringList() << false;
+    QTest::newRow("Sylpheed") << ""
+                              << "sylpheed"
+                              << "sylpheed %u"
+                              << "" << int(Route::Attach) << QStringList() << false;
+    QTest::newRow("Evolution") << "GNOME"
+                               << "evolution"
+                               << "evolution %U"
+                               << "" << int(Route::Address) << QStringList() << false;
+    QTest::newRow("a mail program of its own kind")
+        << ""
+        << "my mail"
+        << "\"{}/my mail\" --new \"a \\\"quoted\\\" word\" %u"
+        << "" << int(Route::Address) << QStringList{"--new", "a \"quoted\" word"} << true;
+    QTest::newRow("Thunderbird chosen in KDE's settings")
+        << "KDE"
+        << "thunderbird"
+        << "{}/thunderbird %u"
+        << "thunderbird.desktop" << int(Route::Compose) << QStringList() << false;
+    QTest::newRow("a command chosen in KDE's settings")
+        << "KDE"
+        << "claws-mail"
+        << "evolution %U"
+        << "{}/claws-mail" << int(Route::Attach) << QStringList() << false;
+}
+
+// Each mail program gets the card the way it takes one; whatever the texts
+// hold, each field it reads carries exactly what was typed.
+void HandoverTest::shouldStartTheMailProgramTheWayItTakesTheCard()
+{
+    QFETCH(QString, desktop);
+    QFETCH(QString, program);
+    QFETCH(QString, exec);
+    QFETCH(QString, kdeChoice);
+    QFETCH(int, route);
+    QFETCH(QStringList, before);
+    QFETCH(bool, told);
+    const QString bin = m_home->filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(bin));
+    const QString standIn = QDir(bin).filePath(program);
+    QVERIFY(writeExecutable(standIn, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.record\"\n"));
+    qputenv("PATH", QFile::encodeName(bin) + ':' + m_path);
+    const QString applications = m_home->filePath(QStringLiteral("data/applications"));
+    QVERIFY(QDir().mkpath(applications) && QDir().mkpath(m_home->filePath(QStringLiteral("config"))));
+    const QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=Mail\nExec=%1\n"
+                                         "MimeType=x-scheme-handler/mailto;\n\n[Desktop Action Compose]\nExec=other\n")
+                              .arg(QString(exec).replace(QStringLiteral("{}"), bin));
+    const QString id = kdeChoice.endsWith(QStringLiteral(".desktop")) ? kdeChoice : QStringLiteral("mail.desktop");
+    QVERIFY(writeExecutable(QDir(applications).filePath(id), entry.toUtf8()));
+    QVERIFY(writeExecutable(m_home->filePath(QStringLiteral("config/mimeapps.list")),
+                            "[Default Applications]\nx-scheme-handler/mailto=mail.desktop\n"));
+    if (!kdeChoice.isEmpty())
+        QVERIFY(writeExecutable(m_home->filePath(QStringLiteral("config/emaildefaults")),
+                                "[Defaults]\nProfile=Default\n\n[PROFILE_Default]\nEmailClient[$e]="
+                                    + QString(kdeChoice).replace(QStringLiteral("{}"), bin).toUtf8() + "\n"));
+    qputenv("XDG_CURRENT_DESKTOP", desktop.toUtf8());
+    const CardTexts texts{QStringLiteral("Zoë & Σοφία, \"Bo\" #1 \\c +\u200B"),
+                          QStringLiteral("x',to='evil@example.com',x='"),
+                          QStringLiteral("C:\\new\\temp + & % # 'q' \"d\", done\nline two")};
+    CardWindow window;
+    attachCardHandover(*window.window(), CardKeeper::attachTo(*window.window()));
+    window.openCard(texts);
+    QString notice;
+    QTest::keyClick(window.window(), Qt::Key_M, Qt::ControlModifier);
+    QTRY_VERIFY(QFileInfo(standIn + QStringLiteral(".record")).size() > 0);
+
+    QStringList words = QString::fromUtf8(contentsOf(standIn + QStringLiteral(".record"))).split(u'\n');
+    QCOMPARE(words.takeLast(), QString());
+    QMap<QString, QString> fields;
+    switch (Route(route)) {
+    case Route::Compose:
+        QCOMPARE(words.size(), 2);
+        QCOMPARE(words.at(0), QStringLiteral("-compose"));
+        fields = fieldsOf(words.at(1), u',');
+        QVERIFY2(fields.value(QStringLiteral("attachment")).startsWith(QStringLiteral("file:///")),
+                 qPrintable(words.at(1)));
+        fields.insert(QStringLiteral("attach"), fields.value(QStringLiteral("attachment")).mid(7));
+        break;
+    case Route::Attach:
+        QCOMPARE(words.size(), 4);
+        QCOMPARE(words.at(0), QStringLiteral("--compose"));
+        QCOMPARE(words.at(2), QStringLiteral("--attach"));
+        QVERIFY(words.at(1).startsWith(QStringLiteral("mailto:?")));
+        fields = fieldsOf(words.at(1).mid(8), u'&');
+        fields.insert(QStringLiteral("attach"), words.at(3));
+        break;
+    case Route::Address:
+        QCOMPARE(words.mid(0, before.size()), before);
+        QCOMPARE(words.size(), before.size() + 1);
+        QVERIFY(words.last().startsWith(QStringLiteral("mailto:?")));
+        fields = fieldsOf(words.last().mid(8), u'&');
+        break;
+    }
+    QCOMPARE(fields.value(QStringLiteral("subject")), QStringLiteral("Birthday card for Zoë & Σοφία, \"Bo\" #1 \\c +"));
+    QCOMPARE(fields.value(QStringLiteral("body")).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+             *texts.message + QStringLiteral("\n\nFrom ") + *texts.sender);
+    const QString attached = fields.value(QStringLiteral("attach"));
+    QCOMPARE(QFileInfo(attached).fileName(), QStringLiteral("Birthday card for Zoë Σοφία Bo 1 c.gif"));
+    QCOMPARE(QFileInfo(QFileInfo(attached).absolutePath()).absolutePath(), attachmentFolder());
+    QVERIFY(contentsOf(attached).startsWith("GIF89a"));
+    if (told)
+        QTRY_VERIFY(window.window()->findChild<QMessageBox *>());
+    QTest::qWait(50);
+    auto *box = window.window()->findChild<QMessageBox *>();
+    QCOMPARE(box != nullptr, told);
+    if (box)
+        QCOMPARE(box->text(), QStringLiteral("The card was handed to your mail program."));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
 QString HandoverTest::installXdgEmail(const QByteArray &script) const
