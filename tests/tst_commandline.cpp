@@ -212,6 +212,10 @@ void CommandLineTest::shouldRefuseInOneLineAndLeaveNothingBehind_data()
         << QStringList{"--save", "missing\r\n\x1b[2J/card.png"} << 1
         << "tallowin: cannot save missing\\\\r\\\\n\\\\x1b\\[2J/card.png: the folder .*/missing\\\\r\\\\n\\\\x1b\\[2J "
            "does not exist";
+    QTest::newRow("marks that turn the line around or hide in it")
+        << QStringList{"--save", "missing\u202Egpj.\u200B/card.png"} << 1
+        << "tallowin: cannot save missing\\\\u202egpj\\.\\\\u200b/card.png: the folder "
+           ".*/missing\\\\u202egpj\\.\\\\u200b does not exist";
     QTest::newRow("an escape sequence in an unknown option")
         << QStringList{"--\x1b]0;owned\a"} << 2 << "tallowin: unknown option '--\\\\x1b\\]0;owned\\\\x07'" + seeHelp;
     QTest::newRow("a link to a device") << QStringList{"--save", "full.gif"} << 1

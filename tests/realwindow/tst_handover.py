@@ -5,11 +5,18 @@ hands the animated card to the user's own mail program, and the card
 dragged onto another window hands it over as a file and as an image.
 
 The mail program is a stand-in that records what it is given, registered as
-the default mailto handler through its own desktop entry. Each case has a
-session bus of its own:
-  portal     the real xdg-desktop-portal and its GTK back end (GNOME)
-  xdg-email  no portal on the bus: xdg-email, from xdg-utils
-  neither    no portal and no xdg-email: a message offers Save Card As…
+the default mailto handler through its own desktop entry. The texts hold
+what could end a field of a mail or of a command, and each field the far end
+reads must carry them exactly. Each case has a session bus of its own:
+  direct     the stand-in, named as Evolution is, started by the program
+             itself with a mailto: address that carries the card
+  kde        the stand-in chosen in KDE's own settings, another program the
+             default elsewhere; the person is told the card may be missing
+  portal     inside a sandbox (a Snap): the real xdg-desktop-portal and its
+             GTK back end (GNOME)
+  xdg-email  inside a sandbox, no portal on the bus: xdg-email, from xdg-utils
+  neither    no mail program, no portal and no xdg-email: a message offers
+             Save Card As…
   drag       the card dragged onto a small drop target of the test
 
     tst_handover.py PROGRAM DROP-TARGET
@@ -26,9 +33,13 @@ import urllib.parse
 import screens
 from screenreader import INVITATION, Atspi, Program, TestFailure, check, wait_until
 
-RECIPIENT, SENDER, MESSAGE = "Ann & Bob", "Zoë", "Many happy returns!"
+RECIPIENT = 'Zoë & Σοφία, "Bo" #1 \\c'
+SENDER = "x',to='evil@example.com',x='"
+MESSAGE = "C:\\new\\temp + & % # 'q' \"d\", done"
 TEXTS = ["--to", RECIPIENT, "--from", SENDER, "--message", MESSAGE]
-ATTACHMENT_NAME = f"Birthday card for {RECIPIENT}.gif"
+ATTACHMENT_NAME = "Birthday card for Zoë Σοφία Bo 1 c.gif"
+MAYBE_WITHOUT_CARD = "The card was handed to your mail program."
+SANDBOXED = ["portal", "xdg-email"]
 ALWAYS = ["org.a11y.Bus", "ca.desrt.dconf"]
 DROP_TARGET_COLOUR = (0, 255, 255)  # the drop target's window, all of it
 PORTAL = ["org.freedesktop.portal.Desktop", "org.freedesktop.impl.portal.desktop.gtk",
@@ -61,7 +72,7 @@ def prepare(folder, case):
   </policy>
 </busconfig>
 """)
-    mailer = os.path.join(folder, "bin", "record-mail")
+    mailer = os.path.join(folder, "bin", stand_in_name(case))
     os.makedirs(os.path.dirname(mailer))
     with open(mailer, "w", encoding="utf-8") as script:
         script.write(STAND_IN)
@@ -72,12 +83,22 @@ def prepare(folder, case):
         entry.write(f"[Desktop Entry]\nType=Application\nName=Test mail\nExec={mailer} %u\n"
                     "MimeType=x-scheme-handler/mailto;\n")
     os.makedirs(os.path.join(folder, "config"))
+    default = "someone-else.desktop" if case == "kde" else "tallowin-test-mail.desktop"
     with open(os.path.join(folder, "config", "mimeapps.list"), "w", encoding="utf-8") as defaults:
-        defaults.write("[Default Applications]\nx-scheme-handler/mailto=tallowin-test-mail.desktop\n")
+        defaults.write(f"[Default Applications]\nx-scheme-handler/mailto={default}\n")
+    with open(os.path.join(folder, "config", "emaildefaults"), "w", encoding="utf-8") as kde:
+        kde.write("[Defaults]\nProfile=Default\n\n[PROFILE_Default]\nEmailClient=tallowin-test-mail.desktop\n")
     os.makedirs(os.path.join(folder, "home", "Pictures"))
+    desktop = {"portal": "GNOME", "kde": "KDE"}.get(case, "")
     return dict(os.environ, XDG_DATA_HOME=os.path.join(folder, "data"),
                 XDG_CONFIG_HOME=os.path.join(folder, "config"), XDG_CACHE_HOME=os.path.join(folder, "cache"),
-                HOME=os.path.join(folder, "home"), XDG_CURRENT_DESKTOP="GNOME" if case == "portal" else "")
+                HOME=os.path.join(folder, "home"), XDG_CURRENT_DESKTOP=desktop)
+
+
+def stand_in_name(case):
+    """Named as Evolution is, the stand-in is taken for a program known to
+    read the card from the address."""
+    return "evolution" if case == "direct" else "record-mail"
 
 
 def open_card_page(program):
@@ -144,21 +165,23 @@ def check_attachment(path, environment, executable):
               "the attachment is not the animated card the command line writes")
 
 
-def check_mail(folder, environment, executable):
-    record = os.path.join(folder, "bin", "record-mail.record")
+def check_mail(folder, environment, executable, case):
+    record = os.path.join(folder, "bin", stand_in_name(case) + ".record")
     wait_until(lambda: os.path.exists(record) and os.path.getsize(record) > 0, "the mail program is asked to write")
     with open(record, encoding="utf-8") as lines:
         address = lines.read().strip()
     check(address.startswith("mailto:?"), f"the mail program got {address!r}, not a mail without an address")
-    # The portal's back end adds the attachment's path last, as it is;
-    # xdg-email adds it as an encoded file: address.
+    # The portal's back end adds the attachment's path last, as it is; the
+    # program itself and xdg-email add it encoded, as attach=.
     fields, _, path = address[len("mailto:?"):].partition("&attachment=")
+    check(bool(path) == (case == "portal"), f"the mail program got {address!r}, not by way of the case's {case}")
     fields = urllib.parse.parse_qs(fields)
-    check(fields.get("subject") == [f"Birthday card for {RECIPIENT}"], f"the subject is {fields.get('subject')}")
+    subject = f"Birthday card for {RECIPIENT}"
+    check(fields.get("subject") == [subject], f"the subject is {fields.get('subject')}, not {[subject]}")
     body = [text.replace("\r\n", "\n") for text in fields.get("body", [])]  # a mailto: body breaks lines with CR LF
     check(body == [f"{MESSAGE}\n\nFrom {SENDER}"], f"the body is {body}")
     attached = [path] if path else [urllib.parse.unquote(urllib.parse.urlparse(url).path) for url in fields.get("attach", [])]
-    check(len(attached) == 1, f"the mail carries {attached}")
+    check(len(attached) == 1 and set(fields) <= {"subject", "body", "attach"}, f"the mail carries {fields}")
     check_attachment(attached[0], environment, executable)
 
 
@@ -168,6 +191,20 @@ def descendants(accessible):
         if child is not None:
             yield child
             yield from descendants(child)
+
+
+def check_told_maybe_without_card(program, told):
+    """The person is told when the card may not have reached the mail."""
+    if told:
+        message = program.wait_for_top_level("Tallowin", Atspi.Role.ALERT)
+        shown = [(child.get_role_name(), child.get_name()) for child in descendants(message)]
+        check(("label", MAYBE_WITHOUT_CARD) in shown and ("push button", "Save Card As…") in shown,
+              f"the message shows {shown}")
+    else:
+        time.sleep(1)  # time enough for a message to show, were there one
+        shown = [top.get_name() for top in descendants(program.application) if top.get_parent() == program.application
+                 and top.get_state_set().contains(Atspi.StateType.SHOWING)]
+        check(shown == ["Birthday"], f"the program shows {shown}")
 
 
 def check_message_offers_saving(screen, program):
@@ -228,7 +265,9 @@ def run_case(case, executable, folder):
     screen = screens.current_screen()
     environment = dict(os.environ)
     if case == "neither":
-        environment["PATH"] = os.path.join(folder, "bin")  # no xdg-email to be found
+        environment["PATH"] = os.path.join(folder, "bin")  # no xdg-mime and no xdg-email to be found
+    if case in SANDBOXED:
+        environment["SNAP"] = "/snap/tallowin/1"
     program = Program(executable, TEXTS, extra_environment=environment)
     try:
         open_card_page(program)
@@ -239,7 +278,8 @@ def run_case(case, executable, folder):
             if case == "neither":
                 check_message_offers_saving(screen, program)
             else:
-                check_mail(folder, os.environ, executable)
+                check_mail(folder, os.environ, executable, case)
+                check_told_maybe_without_card(program, told=case != "direct")
         wait_until(lambda: any(c.get_name() == "Send it now" for c in program.controls()), "the card stays")
         program.close_window(screen)
     finally:
@@ -259,7 +299,7 @@ def main():
         sys.exit(__doc__)
     executable = sys.argv[1]
     screen = screens.current_screen()
-    cases = ["portal", "xdg-email", "neither", "drag"]
+    cases = ["direct", "kde", "portal", "xdg-email", "neither", "drag"]
     failed = []
     for case in cases:
         with tempfile.TemporaryDirectory() as folder:
