@@ -16,6 +16,11 @@ constexpr Colour LightGreen = 0x0080FF80;
 constexpr Colour Cyan = 0x00FFFF00;
 
 constexpr FontDescription CardFont{"Garamond", 15.75, true, false};
+
+// What the card's text boxes take: more than a card shows, few enough that
+// no paste keeps the window from answering.
+constexpr int NameLength = 300;
+constexpr int MessageLength = 3'000;
 constexpr FontDescription PromptFont{"Verdana", 9.75, true, false};
 
 // Creation order, which is also front-to-back order where controls overlap.
@@ -28,11 +33,12 @@ constexpr std::array Controls{
     ControlDescription{.kind = ControlKind::CommandButton, .name = "cmd_OK", .rect = {4320, 6960, 2295, 495},
                        .text = u"View Card", .tabIndex = 8},
     ControlDescription{.kind = ControlKind::TextBox, .name = "txt_Receipient", .rect = {4560, 2880, 2415, 375},
-                       .text = u"Receipient", .tabIndex = 6, .prompt = "lbl_Receipient"},
+                       .text = u"Receipient", .tabIndex = 6, .maxLength = NameLength, .prompt = "lbl_Receipient"},
     ControlDescription{.kind = ControlKind::TextBox, .name = "txt_Sender", .rect = {4560, 3480, 2415, 375},
-                       .text = u"Sender", .tabIndex = 4, .prompt = "lbl_Sender"},
+                       .text = u"Sender", .tabIndex = 4, .maxLength = NameLength, .prompt = "lbl_Sender"},
     ControlDescription{.kind = ControlKind::TextBox, .name = "txt_Message", .rect = {1560, 4680, 6855, 1575},
-                       .text = u"Please type in the Birthday Message ^_^", .tabIndex = 5, .prompt = "lbl_Message"},
+                       .text = u"Please type in the Birthday Message ^_^", .tabIndex = 5,
+                       .maxLength = MessageLength, .prompt = "lbl_Message"},
     ControlDescription{.kind = ControlKind::Image, .name = "img_Star", .rect = {360, 720, 270, 270},
                        .picture = ":/pictures/star.gif", .description = "Two turning stars"},
     ControlDescription{.kind = ControlKind::Image, .name = "img_Glass", .rect = {4440, 6120, 1650, 1980},

@@ -1,5 +1,7 @@
 // What a mail that carries the card says. No address is filled in: the user
-// picks the recipient in their own mail program.
+// picks the recipient in their own mail program. The texts are as long as
+// the entry page's boxes take, which one argument of a command holds
+// however they are encoded.
 #pragma once
 
 #include <QString>
@@ -8,8 +10,8 @@ struct CardTexts;
 
 struct MailRequest
 {
-    QString subject;    // "Birthday card for <recipient>", on one line, at most 1,000 characters
-    QString body;       // the message, then "From <sender>", at most 10,000 characters
+    QString subject;    // "Birthday card for <recipient>", on one line
+    QString body;       // the message, then "From <sender>"
     QString attachment; // the animated card's file
 };
 

@@ -2,8 +2,8 @@
 
 #include "image.h"
 #include "label.h"
-#include "textbox.h"
 #include "picturedecoding.h"
+#include "textbox.h"
 
 #include <QPushButton>
 
@@ -57,7 +57,7 @@ static QWidget *createLabel(const ControlDescription &row, QWidget *window)
 
 static QWidget *createTextBox(const ControlDescription &row, QWidget *window)
 {
-    return new TextBox(textOf(row), window);
+    return new TextBox(textOf(row), row.maxLength, window);
 }
 
 static QWidget *createButton(const ControlDescription &row, QWidget *window)

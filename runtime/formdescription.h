@@ -39,6 +39,7 @@ struct ControlDescription
     std::optional<Colour> backColor = {};
     Alignment alignment = Alignment::Left;
     int tabIndex = -1;                 // -1: takes no tab position
+    int maxLength = 0;                 // the most characters a text box takes; 0: no limit
     bool useMnemonic = true;           // a label's '&' underlines the next character
     const char *picture = nullptr;     // resource path of an image's GIF stream
     const char *tag = nullptr;         // extra value held by the control, never shown

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QToolTip>
 
 #include <algorithm>
 #include <limits>
@@ -14,10 +15,12 @@ namespace forms {
 // Pixels kept free at least between the top of the box's contents and its line.
 static constexpr int MinimumRoomAboveLine = 3;
 
-TextBox::TextBox(const QString &text, QWidget *parent)
+TextBox::TextBox(const QString &text, int maxLength, QWidget *parent)
     : QLineEdit(text, parent)
 {
-    setMaxLength(std::numeric_limits<int>::max());
+    setMaxLength(maxLength > 0 ? maxLength : std::numeric_limits<int>::max());
+    connect(this, &QLineEdit::inputRejected, this, &TextBox::sayWhatWasLeftOut);
+    connect(this, &QLineEdit::textChanged, this, &TextBox::keepCharactersWhole);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setCursorPosition(0);
     connect(this, &QLineEdit::textChanged, this, &TextBox::placeLineNearTop);
@@ -35,6 +38,23 @@ void TextBox::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         placeLineNearTop();
     QLineEdit::changeEvent(event);
+}
+
+// The limit counts UTF-16 units: a paste cut at it may end in the first half
+// of an emoji, which is no character at all.
+void TextBox::keepCharactersWhole()
+{
+    const QString typed = text();
+    const int end = cursorPosition();
+    if (end > 0 && typed.at(end - 1).isHighSurrogate() && (end == typed.size() || !typed.at(end).isLowSurrogate()))
+        backspace();
+}
+
+void TextBox::sayWhatWasLeftOut()
+{
+    QToolTip::showText(mapToGlobal(QPoint(0, height())),
+                       QStringLiteral("This box takes at most %L1 characters; the rest was left out.").arg(maxLength()),
+                       this);
 }
 
 // The part of the text that can show: the line scrolls to keep the cursor in

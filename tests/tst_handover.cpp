@@ -381,13 +381,13 @@ void HandoverTest::shouldKeepAnsweringWhileTheMailProgramDoesNot()
 }
 
 // Where no mail program is set, xdg-email gets the mail as one address,
-// every field encoded, the texts cut to what one argument of a command may
-// hold: a name and a message of 100,000 characters each.
+// every field encoded, as long as the boxes take: well within what one
+// argument of a command may hold.
 void HandoverTest::shouldHandTheMailToXdgEmailAsOneAddress_data()
 {
     QTest::addColumn<QString>("recipient");
     QTest::addColumn<QString>("message");
-    const QString longText = QStringLiteral("Zoë Ångström ").repeated(100'000 / 13);
+    const QString longText = QStringLiteral("Zoë Ångström 🎂 ").repeated(100'000 / 16);
     QTest::newRow("100,000 characters") << longText << longText;
     QTest::newRow("backslashes and the ends of fields")
         << QStringLiteral("Ann\\c & Bo #1") << QStringLiteral("C:\\new\\temp + & % # ' \", done");
@@ -408,15 +408,12 @@ void HandoverTest::shouldHandTheMailToXdgEmailAsOneAddress()
     const QMap<QString, QString> fields = fieldsOf(QString::fromLatin1(record.mid(10).trimmed()), u'&');
     const QString subject = fields.value(QStringLiteral("subject"));
     const QString body = fields.value(QStringLiteral("body")).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (recipient.size() > 1'000) {
-        QVERIFY(subject.startsWith(QStringLiteral("Birthday card for Zoë Ångström Zoë"))
-                && subject.endsWith(u'\u2026'));
-        QVERIFY(body.startsWith(message.left(1000)) && body.endsWith(u'\u2026'));
-        QVERIFY(record.size() < 100'000); // less than one argument may hold
-    } else {
-        QCOMPARE(subject, QStringLiteral("Birthday card for ") + recipient);
-        QCOMPARE(body, message + QStringLiteral("\n\nFrom Ann"));
-    }
+    const QString typedRecipient = window.find<QLineEdit>("txt_Receipient")->text();
+    const QString typedMessage = window.find<QLineEdit>("txt_Message")->text();
+    QVERIFY(recipient.startsWith(typedRecipient) && message.startsWith(typedMessage));
+    QCOMPARE(subject, QStringLiteral("Birthday card for ") + typedRecipient);
+    QCOMPARE(body, typedMessage + QStringLiteral("\n\nFrom Ann"));
+    QVERIFY(record.size() < 100'000);
     QVERIFY(contentsOf(fields.value(QStringLiteral("attach"))).startsWith("GIF89a"));
     QTRY_VERIFY(window.window()->findChild<QMessageBox *>());
 }

@@ -4,36 +4,60 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QToolTip>
 
 class HardeningTest : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void shouldKeepMillionCharacterPastesWhole();
+    void shouldCutPastesToWhatTheBoxesTake_data();
+    void shouldCutPastesToWhatTheBoxesTake();
     void shouldCloseCurtainOverSmallestWindow();
     void shouldFinishCurtainBeforeClosingWindow();
 };
 
-void HardeningTest::shouldKeepMillionCharacterPastesWhole()
+void HardeningTest::shouldCutPastesToWhatTheBoxesTake_data()
 {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("takes");
+    QTest::newRow("recipient") << "txt_Receipient" << 300;
+    QTest::newRow("sender") << "txt_Sender" << 300;
+    QTest::newRow("message") << "txt_Message" << 3000;
+}
+
+// A million characters of many scripts pasted into a box: the box keeps as
+// many as it takes, never cut inside a character, says so
+// at the box, and the card shows what the box holds.
+void HardeningTest::shouldCutPastesToWhatTheBoxesTake()
+{
+    QFETCH(QString, box);
+    QFETCH(int, takes);
     CardWindow window;
-    const QString pasted = QString("Happy birthday & many more ").repeated(37038).left(1000000);
+    // 25 code units a round, so that each box's limit falls inside the cake.
+    const QString pasted =
+        QString(23, u'x') + QStringLiteral("a🎂ü Ωμέγα שלום مرحبا 生日 ").repeated(40'000).left(1'000'000);
     QGuiApplication::clipboard()->setText(pasted);
-    for (const char *box : {"txt_Sender", "txt_Message", "txt_Receipient"}) {
-        auto *textBox = window.find<QLineEdit>(box);
-        textBox->setFocus();
-        textBox->selectAll();
-        QTest::keyClick(textBox, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(textBox->text().size(), pasted.size());
-    }
+    auto *textBox = window.find<QLineEdit>(box);
+    textBox->setFocus();
+    textBox->selectAll();
+    QTest::keyClick(textBox, Qt::Key_V, Qt::ControlModifier);
+
+    const QString kept = textBox->text();
+    QVERIFY(kept.size() <= takes && kept.size() >= takes - 1);
+    QVERIFY(pasted.startsWith(kept));
+    QVERIFY(!kept.back().isHighSurrogate());
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(),
+             QStringLiteral("This box takes at most %L1 characters; the rest was left out.").arg(takes));
     window.openCard();
-    window->repaint(); // the card with the whole message laid out as far as it shows
-    QCOMPARE(window.find<forms::Label>("lbl_To")->caption(), "Dear " + pasted);
-    QCOMPARE(window.find<forms::Label>("lbl_From")->caption(), "From " + pasted);
-    QCOMPARE(window.find<forms::Label>("lbl_Center")->caption(), pasted);
-    window.click("cmd_SendNow");
-    QVERIFY(window.find("lbl_Sent")->isVisible());
+    window->repaint();
+    const QString caption =
+        window.find<forms::Label>(box == u"txt_Message"      ? "lbl_Center"
+                                      : box == u"txt_Sender" ? "lbl_From"
+                                                             : "lbl_To")
+            ->caption();
+    QVERIFY(caption.endsWith(kept));
     QVERIFY(window.errors().isEmpty());
 }
 

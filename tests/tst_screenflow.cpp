@@ -99,8 +99,9 @@ void ScreenFlowTest::shouldComposeCardCaptionsFromTypedTexts_data()
     QTest::newRow("control characters") << QStringList{"a\tb", "c\u0001d\u007F", "e\u200Ff\u202Eg"}
                                         << QStringList{"Dear a\tb", "From c\u0001d\u007F", "e\u200Ff\u202Eg"};
     const QString longText(100000, u'w');
-    QTest::newRow("very long") << QStringList{longText, longText, longText}
-                               << QStringList{"Dear " + longText, "From " + longText, longText};
+    QTest::newRow("longer than the boxes take")
+        << QStringList{longText, longText, longText}
+        << QStringList{"Dear " + longText.left(300), "From " + longText.left(300), longText.left(3000)};
 }
 
 void ScreenFlowTest::shouldComposeCardCaptionsFromTypedTexts()
