@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <functional>
+
 static QString cannotSave(const QString &fileName, const QString &reason)
 {
     return QStringLiteral("cannot save %1: %2").arg(forms::printable(QDir::toNativeSeparators(fileName)), reason);
@@ -23,15 +25,25 @@ std::optional<QString> whyNotACardFileName(const QString &fileName)
     return std::nullopt;
 }
 
-std::optional<QString> saveCard(CardPage &card, const QString &fileName)
+// Every reason not to write is found before the card is encoded.
+static std::optional<QString> save(const QString &fileName, const std::function<QByteArray()> &encoded)
 {
     if (std::optional<QString> mistake = whyNotACardFileName(fileName))
         return mistake;
     const std::variant<SaveTarget, QString> target = findSaveTarget(fileName);
     if (const QString *reason = std::get_if<QString>(&target))
         return cannotSave(fileName, *reason);
-    const QByteArray bytes = encodeCard(card, *cardFormatOf(fileName));
-    if (const std::optional<QString> reason = writeWhole(std::get<SaveTarget>(target), bytes))
+    if (const std::optional<QString> reason = writeWhole(std::get<SaveTarget>(target), encoded()))
         return cannotSave(fileName, *reason);
     return std::nullopt;
+}
+
+std::optional<QString> saveCard(CardPage &card, const QString &fileName)
+{
+    return save(fileName, [&] { return encodeCard(card, *cardFormatOf(fileName)); });
+}
+
+std::optional<QString> saveCardBytes(const QString &fileName, const QByteArray &bytes)
+{
+    return save(fileName, [&bytes] { return bytes; });
 }

@@ -12,6 +12,9 @@ class CardPage;
 // one line for the user, why the card could not be saved.
 [[nodiscard]] std::optional<QString> saveCard(CardPage &card, const QString &fileName);
 
+// The same for a card already encoded in the format the name names.
+[[nodiscard]] std::optional<QString> saveCardBytes(const QString &fileName, const QByteArray &bytes);
+
 // The same line for a file name that names no card format (an unknown
 // extension, or an extension alone): nothing when the name will do.
 [[nodiscard]] std::optional<QString> whyNotACardFileName(const QString &fileName);

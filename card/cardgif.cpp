@@ -70,9 +70,24 @@ Drawing cardDrawing(CardPage &card)
 
 } // namespace
 
+struct CardFrames
+{
+    Drawing drawing;
+};
+
+std::shared_ptr<const CardFrames> drawCardFrames(CardPage &card)
+{
+    return std::make_shared<const CardFrames>(CardFrames{cardDrawing(card)});
+}
+
 QByteArray cardGif(CardPage &card, CardGifFrames frames)
 {
-    const Drawing drawing = cardDrawing(card);
+    return encodeCardFrames(*drawCardFrames(card), frames);
+}
+
+QByteArray encodeCardFrames(const CardFrames &cardFrames, CardGifFrames frames)
+{
+    const Drawing &drawing = cardFrames.drawing;
     const IndexedDrawing indexed = reduceToPalette(drawing, paletteSize, std::nullopt);
     GifStream stream{.screenSize = drawing.size, .palette = indexed.palette, .loopCount = 0};
     for (qsizetype i = 0; i < drawing.frames.size(); ++i) {

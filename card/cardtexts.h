@@ -13,6 +13,8 @@ struct CardTexts
     std::optional<QString> recipient;
     std::optional<QString> sender;
     std::optional<QString> message;
+
+    bool operator==(const CardTexts &) const = default;
 };
 
 // Types the texts that are given into the entry page's boxes.

@@ -14,6 +14,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -22,12 +23,16 @@ constexpr mode_t newFileMode = 0666; // less the user's umask
 constexpr int namingAttempts = 100;
 
 // Signals that end the program wait until the file is in place, then end it
-// as they would have.
+// as they would have. Files written at once, on several threads, share one
+// hold: the first puts it in place and the last takes it away.
 class SignalsHeldBack
 {
 public:
     SignalsHeldBack()
     {
+        const std::lock_guard lock(s_holding);
+        if (s_holders++ > 0)
+            return;
         struct sigaction holding
         {
         };
@@ -35,16 +40,19 @@ public:
         holding.sa_flags = SA_RESTART;
         sigemptyset(&holding.sa_mask);
         for (std::size_t i = 0; i < Held.size(); ++i) {
-            sigaction(Held[i], nullptr, &m_previous[i]);
-            if (m_previous[i].sa_handler != SIG_IGN)
+            sigaction(Held[i], nullptr, &s_previous[i]);
+            if (s_previous[i].sa_handler != SIG_IGN)
                 sigaction(Held[i], &holding, nullptr);
         }
     }
 
     ~SignalsHeldBack()
     {
+        const std::lock_guard lock(s_holding);
+        if (--s_holders > 0)
+            return;
         for (std::size_t i = 0; i < Held.size(); ++i)
-            sigaction(Held[i], &m_previous[i], nullptr);
+            sigaction(Held[i], &s_previous[i], nullptr);
         if (const int signal = std::exchange(s_arrived, 0))
             raise(signal);
     }
@@ -57,7 +65,9 @@ private:
 
     static constexpr std::array Held{SIGTERM, SIGINT, SIGHUP};
     static inline volatile std::sig_atomic_t s_arrived = 0;
-    std::array<struct sigaction, Held.size()> m_previous{};
+    static inline std::mutex s_holding;
+    static inline int s_holders = 0;
+    static inline std::array<struct sigaction, Held.size()> s_previous{};
 };
 
 // Short whatever the card's own name, so that a name of 255 bytes still

@@ -264,13 +264,13 @@ CardFolder makeCardFolder()
     return {QFile::decodeName(cards.path() + '/' + std::get<QByteArray>(made)), std::nullopt};
 }
 
-Attachment writeCardAttachment(CardPage &card, const QString &recipient)
+Attachment writeCardAttachment(const QByteArray &gif, const QString &recipient)
 {
     const CardFolder folder = makeCardFolder();
     if (folder.problem)
         return {QString(), folder.problem};
     const QString path = folder.path + u'/' + attachmentFileName(recipient);
-    std::optional<QString> problem = saveCard(card, path);
+    std::optional<QString> problem = saveCardBytes(path, gif);
     if (problem)
         ::rmdir(QFile::encodeName(folder.path).constData());
     return {path, std::move(problem)};

@@ -9,8 +9,6 @@
 #include <chrono>
 #include <optional>
 
-class CardPage;
-
 // How long a handed-over card stays: a mail program has long read it by then.
 inline constexpr std::chrono::hours AttachmentLifetime{24 * 7};
 
@@ -36,6 +34,7 @@ struct Attachment
     std::optional<QString> problem; // in one line, why the card could not be written
 };
 
-// Writes the animated card under attachmentFileName() in a new card folder.
-// A card that cannot be written leaves no folder behind.
-[[nodiscard]] Attachment writeCardAttachment(CardPage &card, const QString &recipient);
+// Writes the animated card, encoded as a GIF, under attachmentFileName() in
+// a new card folder. A card that cannot be written leaves no folder behind.
+// Needs no window: it may run on any thread.
+[[nodiscard]] Attachment writeCardAttachment(const QByteArray &gif, const QString &recipient);

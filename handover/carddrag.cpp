@@ -1,14 +1,12 @@
 #include "carddrag.h"
 
-#include "attachmentfolder.h"
-#include "busycursor.h"
-#include "cardencoding.h"
-#include "cardpage.h"
-#include "cardtexts.h"
+#include "cardfiles.h"
 #include "frm_birthday.h"
 
 #include <QApplication>
 #include <QDrag>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QUrl>
@@ -18,11 +16,42 @@ namespace {
 // The picture under the pointer while the card is dragged.
 constexpr int dragPictureWidth = 240;
 
+const QString UriList = QStringLiteral("text/uri-list");
+const QString Png = QStringLiteral("image/png");
+
+// What the drag carries, taken from the card's files when the window that
+// takes the card asks: by then they are long made, or nearly.
+class CardDragData : public QMimeData
+{
+public:
+    explicit CardDragData(QFuture<HandoverFiles> files)
+        : m_files(std::move(files))
+    { }
+
+    [[nodiscard]] QStringList formats() const override { return {UriList, Png}; }
+    [[nodiscard]] bool hasFormat(const QString &type) const override { return type == UriList || type == Png; }
+
+protected:
+    [[nodiscard]] QVariant retrieveData(const QString &type, QMetaType) const override
+    {
+        const HandoverFiles &files = m_files.result();
+        if (type == Png)
+            return files.png;
+        if (type == UriList && !files.attachment.problem)
+            return QByteArray(QUrl::fromLocalFile(files.attachment.path).toEncoded() + "\r\n");
+        return {};
+    }
+
+private:
+    QFuture<HandoverFiles> m_files;
+};
+
 } // namespace
 
-CardDrag::CardDrag(frm_Birthday &window, std::function<bool()> cardShowing)
+CardDrag::CardDrag(frm_Birthday &window, CardFiles &files, std::function<bool()> cardShowing)
     : QObject(&window)
     , m_window(window)
+    , m_files(files)
     , m_cardShowing(std::move(cardShowing))
 {
     // The card's labels and pictures leave presses and moves to the window;
@@ -60,24 +89,28 @@ bool CardDrag::eventFilter(QObject *watched, QEvent *event)
 
 void CardDrag::dragCard()
 {
-    auto *data = new QMimeData;
-    QImage shown;
-    {
-        const BusyCursor busy;
-        const CardTexts texts = typedCardTexts(m_window);
-        CardPage card(texts);
-        shown = card.image();
-        const Attachment attachment = writeCardAttachment(card, texts.recipient.value_or(QString()));
-        if (!attachment.problem)
-            data->setUrls({QUrl::fromLocalFile(attachment.path)});
-        data->setData(QStringLiteral("image/png"), cardPng(shown));
-    }
+    const QFuture<HandoverFiles> files = m_files.files();
     // The toolkit keeps the drag, and deletes it, until the window that takes
     // the card has read it all, which may be after exec() returns.
     auto *drag = new QDrag(&m_window);
-    drag->setMimeData(data);
-    const QImage picture = shown.scaledToWidth(dragPictureWidth, Qt::SmoothTransformation);
+    drag->setMimeData(new CardDragData(files));
+    const QImage picture = m_files.picture().scaledToWidth(dragPictureWidth, Qt::SmoothTransformation);
     drag->setPixmap(QPixmap::fromImage(picture));
     drag->setHotSpot(QPoint(picture.width() / 2, picture.height() / 2));
     drag->exec(Qt::CopyAction);
+    if (files.isFinished() && files.result().attachment.problem)
+        tellPictureOnly(*files.result().attachment.problem);
+}
+
+// The drag carried the picture, not the card's file: the person learns why,
+// without being stopped.
+void CardDrag::tellPictureOnly(const QString &problem)
+{
+    auto *box =
+        new QMessageBox(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
+                        QStringLiteral("The card was dragged as a still picture only."), QMessageBox::Close, &m_window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setInformativeText(QStringLiteral("The animated card could not be written: %1.").arg(problem));
+    box->setModal(false);
+    box->show();
 }

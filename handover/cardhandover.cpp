@@ -1,6 +1,7 @@
 #include "cardhandover.h"
 
 #include "carddrag.h"
+#include "cardfiles.h"
 #include "cardkeeper.h"
 #include "cardmailer.h"
 
@@ -8,8 +9,9 @@
 
 void attachCardHandover(frm_Birthday &window, CardKeeper &keeper)
 {
-    auto *mailer = new CardMailer(window, [&keeper] { keeper.saveAs(); });
+    auto *files = new CardFiles(window);
+    auto *mailer = new CardMailer(window, *files, [&keeper] { keeper.saveAs(); });
     keeper.addStep(QStringLiteral("Email Card\u2026"), QKeySequence(Qt::CTRL | Qt::Key_M),
                    [mailer] { mailer->mailCard(); });
-    new CardDrag(window, [&keeper] { return keeper.cardShowing(); });
+    new CardDrag(window, *files, [&keeper] { return keeper.cardShowing(); });
 }

@@ -1,8 +1,6 @@
 #include "cardmailer.h"
 
-#include "attachmentfolder.h"
-#include "busycursor.h"
-#include "cardpage.h"
+#include "cardfiles.h"
 #include "cardtexts.h"
 #include "frm_birthday.h"
 #include "mailprogram.h"
@@ -11,6 +9,7 @@
 #include "xdgemail.h"
 
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
@@ -27,29 +26,33 @@ bool insideSandbox()
 
 } // namespace
 
-CardMailer::CardMailer(frm_Birthday &window, std::function<void()> offerSave)
+CardMailer::CardMailer(frm_Birthday &window, CardFiles &files, std::function<void()> offerSave)
     : QObject(&window)
     , m_window(window)
+    , m_files(files)
     , m_offerSave(std::move(offerSave))
 { }
 
 void CardMailer::mailCard()
 {
-    const CardTexts texts = typedCardTexts(m_window);
-    Attachment attachment;
-    {
-        const BusyCursor busy;
-        CardPage card(texts);
-        attachment = writeCardAttachment(card, texts.recipient.value_or(QString()));
-    }
-    if (attachment.problem) {
-        QMessageBox::warning(
-            &m_window, QGuiApplication::applicationDisplayName(),
-            QStringLiteral("The card could not be made ready for mailing: %1.").arg(*attachment.problem));
+    m_asking.emplace();
+    auto *written = new QFutureWatcher<HandoverFiles>(this);
+    connect(written, &QFutureWatcher<HandoverFiles>::finished, this, [this, written] {
+        written->deleteLater();
+        mail(written->result());
+    });
+    written->setFuture(m_files.files());
+}
+
+void CardMailer::mail(const HandoverFiles &files)
+{
+    if (const std::optional<QString> &problem = files.attachment.problem) {
+        m_asking.reset();
+        QMessageBox::warning(&m_window, QGuiApplication::applicationDisplayName(),
+                             QStringLiteral("The card could not be made ready for mailing: %1.").arg(*problem));
         return;
     }
-    const MailRequest mail = mailAbout(texts, attachment.path);
-    m_asking.emplace();
+    const MailRequest mail = mailAbout(typedCardTexts(m_window), files.attachment.path);
     if (insideSandbox())
         return tryPortal(mail);
     findMailProgram(this, [this, mail](const std::optional<MailProgram> &program) { startMailProgram(program, mail); });

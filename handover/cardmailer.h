@@ -13,7 +13,9 @@
 #include <functional>
 #include <optional>
 
+class CardFiles;
 class frm_Birthday;
+struct HandoverFiles;
 struct MailProgram;
 struct MailRequest;
 
@@ -22,12 +24,13 @@ class CardMailer : public QObject
 public:
     // Lives as long as the window; `offerSave` is what the user is offered
     // when the card may not have reached a mail program.
-    CardMailer(frm_Birthday &window, std::function<void()> offerSave);
+    CardMailer(frm_Birthday &window, CardFiles &files, std::function<void()> offerSave);
 
     void mailCard();
 
 private:
     [[nodiscard]] QString parentWindow() const;
+    void mail(const HandoverFiles &files);
     void startMailProgram(const std::optional<MailProgram> &program, const MailRequest &mail);
     void tryPortal(const MailRequest &mail);
     void tryXdgEmail(const MailRequest &mail);
@@ -35,6 +38,7 @@ private:
     void reportNoMailProgram();
 
     frm_Birthday &m_window;
+    CardFiles &m_files;
     std::function<void()> m_offerSave;
     std::optional<BusyCursor> m_asking; // while a mail program is being asked
 };

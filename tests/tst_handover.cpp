@@ -3,6 +3,7 @@
 // the mail program does.
 #include "attachmentfolder.h"
 #include "cardfilename.h"
+#include "cardgif.h"
 #include "cardhandover.h"
 #include "cardkeeper.h"
 #include "cardpage.h"
@@ -175,9 +176,9 @@ void HandoverTest::shouldWriteEachCardUnderASafeNameInAFolderOfItsOwn()
     CardWindow window; // the card's pictures
     CardPage card({recipient, std::nullopt, std::nullopt});
 
-    const Attachment first = writeCardAttachment(card, recipient);
+    const Attachment first = writeCardAttachment(cardGif(card), recipient);
     QCOMPARE(first.problem, std::nullopt);
-    const Attachment second = writeCardAttachment(card, recipient);
+    const Attachment second = writeCardAttachment(cardGif(card), recipient);
     QCOMPARE(second.problem, std::nullopt);
     QVERIFY(first.path != second.path);
 
@@ -203,8 +204,8 @@ void HandoverTest::shouldRemoveCardsHandedOverMoreThanAWeekAgo()
 {
     CardWindow window;
     CardPage card({QStringLiteral("Ann"), std::nullopt, std::nullopt});
-    const Attachment old = writeCardAttachment(card, QStringLiteral("Old"));
-    const Attachment young = writeCardAttachment(card, QStringLiteral("Young"));
+    const Attachment old = writeCardAttachment(cardGif(card), QStringLiteral("Old"));
+    const Attachment young = writeCardAttachment(cardGif(card), QStringLiteral("Young"));
     QTemporaryDir elsewhere;
     QVERIFY(QDir(elsewhere.path()).mkdir(QStringLiteral("kept")));
     const QString link = QDir(attachmentFolder()).filePath(QStringLiteral("link"));
@@ -213,7 +214,7 @@ void HandoverTest::shouldRemoveCardsHandedOverMoreThanAWeekAgo()
     QVERIFY(writtenAgo(QFileInfo(young.path).absolutePath(), AttachmentLifetime - day));
     QVERIFY(writtenAgo(elsewhere.filePath(QStringLiteral("kept")), AttachmentLifetime + day));
 
-    const Attachment next = writeCardAttachment(card, QStringLiteral("Next"));
+    const Attachment next = writeCardAttachment(cardGif(card), QStringLiteral("Next"));
     QCOMPARE(next.problem, std::nullopt);
     QVERIFY(!QFileInfo::exists(old.path));
     QVERIFY(!QFileInfo::exists(QFileInfo(old.path).absolutePath()));
@@ -243,7 +244,7 @@ void HandoverTest::shouldSayWhyWhenTheCacheCannotBeWritten()
     CardWindow window;
     CardPage card({QStringLiteral("Ann"), std::nullopt, std::nullopt});
 
-    const Attachment attachment = writeCardAttachment(card, QStringLiteral("Ann"));
+    const Attachment attachment = writeCardAttachment(cardGif(card), QStringLiteral("Ann"));
     QVERIFY(attachment.problem);
     QVERIFY2(attachment.problem->contains(attachmentFolder()) && attachment.problem->contains(reason),
              qPrintable(*attachment.problem));
@@ -261,7 +262,7 @@ void HandoverTest::shouldLeaveNoFolderWhenTheCardDoesNotFit()
     CardWindow window;
     CardPage card({QStringLiteral("Ann"), std::nullopt, std::nullopt});
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const Attachment attachment = writeCardAttachment(card, QStringLiteral("Ann"));
+        const Attachment attachment = writeCardAttachment(cardGif(card), QStringLiteral("Ann"));
         QVERIFY(attachment.problem);
         QVERIFY2(attachment.problem->endsWith(QStringLiteral("no space is left on the device")),
                  qPrintable(*attachment.problem));
@@ -304,8 +305,9 @@ void HandoverTest::shouldOfferEmailOnTheCardPageOnly_data()
     QTest::newRow("thank-you page") << QStringList{"cmd_OK", "cmd_ViewMessage", "cmd_SendNow"} << false;
 }
 
-// The right-click menu ends with Email Card… and its key; Ctrl+M writes a
-// card only on the card page.
+// The right-click menu ends with Email Card… and its key, on the card page
+// only, where the card's files are made ahead, once; Ctrl+M elsewhere does
+// nothing.
 void HandoverTest::shouldOfferEmailOnTheCardPageOnly()
 {
     QFETCH(QStringList, buttons);
@@ -330,10 +332,15 @@ void HandoverTest::shouldOfferEmailOnTheCardPageOnly()
             message = box->text();
             box->reject();
         });
+    const int madeAhead = buttons.size() >= 2 ? 1 : 0;
+    QTRY_COMPARE(cardFolders().size(), madeAhead);
     QTest::keyClick(window.window(), Qt::Key_M, Qt::ControlModifier);
-    QCOMPARE(cardFolders().size(), offered ? 1 : 0);
     if (offered)
         QTRY_COMPARE(message, QStringLiteral("No mail program could be reached to send the card."));
+    else
+        QTest::qWait(200); // time enough for a message, were there one
+    QCOMPARE(message, offered ? QStringLiteral("No mail program could be reached to send the card.") : QString());
+    QCOMPARE(cardFolders().size(), madeAhead);
     QCOMPARE(window.errors(), QStringList());
 }
 
@@ -351,10 +358,11 @@ void HandoverTest::shouldKeepTheCardWhenTheCardCannotBeWrittenForMailing()
         box->accept();
     });
     QTest::keyClick(window.window(), Qt::Key_M, Qt::ControlModifier);
-    QVERIFY2(message.startsWith(QStringLiteral("The card could not be made ready for mailing: cannot write the card "
-                                               "into "))
-                 && message.contains(QStringLiteral("/cache is not a folder")),
-             qPrintable(message));
+    QTRY_VERIFY2(
+        message.startsWith(QStringLiteral("The card could not be made ready for mailing: cannot write the card "
+                                          "into "))
+            && message.contains(QStringLiteral("/cache is not a folder")),
+        qPrintable(message));
     QVERIFY(window.find(QStringLiteral("cmd_SendNow"))->isVisible());
 }
 

@@ -18,6 +18,8 @@ reads must carry them exactly. Each case has a session bus of its own:
   neither    no mail program, no portal and no xdg-email: a message offers
              Save Card As…
   drag       the card dragged onto a small drop target of the test
+  drag, no file   the same where the cache cannot be written: the drag
+             carries the picture, and the person is told why not the file
 
     tst_handover.py PROGRAM DROP-TARGET
 
@@ -89,6 +91,9 @@ def prepare(folder, case):
     with open(os.path.join(folder, "config", "emaildefaults"), "w", encoding="utf-8") as kde:
         kde.write("[Defaults]\nProfile=Default\n\n[PROFILE_Default]\nEmailClient=tallowin-test-mail.desktop\n")
     os.makedirs(os.path.join(folder, "home", "Pictures"))
+    if case == "drag, no file":  # a file stands where the cache should be
+        with open(os.path.join(folder, "cache"), "w", encoding="utf-8") as blocking:
+            blocking.write("not a folder")
     desktop = {"portal": "GNOME", "kde": "KDE"}.get(case, "")
     return dict(os.environ, XDG_DATA_HOME=os.path.join(folder, "data"),
                 XDG_CONFIG_HOME=os.path.join(folder, "config"), XDG_CACHE_HOME=os.path.join(folder, "cache"),
@@ -219,7 +224,7 @@ def check_message_offers_saving(screen, program):
     screen.key("Escape")
 
 
-def drag_card(screen, program, executable, environment, folder):
+def drag_card(screen, program, executable, environment, folder, with_file):
     dropped = os.path.join(folder, "dropped")
     os.mkdir(dropped)
     target = subprocess.Popen([os.environ["DROP_TARGET"], dropped], env=environment)
@@ -232,11 +237,7 @@ def drag_card(screen, program, executable, environment, folder):
         screen.move_pointer(*start)
         screen.press_button("left")
         screen.move_pointer(start[0] + (end[0] - start[0]) // 30, start[1] + (end[1] - start[1]) // 30)
-        # The card is written before the drag starts, which takes a while in
-        # a sanitizer's build: a button let go before then ends no drag.
-        cards = os.path.join(environment["XDG_CACHE_HOME"], "tallowin", "cards")
-        wait_until(lambda: os.path.isdir(cards) and any(files for _, _, files in os.walk(cards)), "the drag starts")
-        time.sleep(0.5)
+        time.sleep(0.5)  # a person's hold before the card moves
         for step in range(2, 31):  # a person's drag: many small moves
             screen.move_pointer(start[0] + (end[0] - start[0]) * step // 30,
                                 start[1] + (end[1] - start[1]) * step // 30)
@@ -250,11 +251,17 @@ def drag_card(screen, program, executable, environment, folder):
             target.kill()
     with open(os.path.join(dropped, "formats"), encoding="utf-8") as listed:
         formats = listed.read().split()
-    check("text/uri-list" in formats and "image/png" in formats, f"the drag carries {formats}")
-    with open(os.path.join(dropped, "uri-list"), encoding="utf-8") as uris:
-        files = [line.strip() for line in uris.read().splitlines() if line.strip()]
-    check(len(files) == 1 and files[0].startswith("file://"), f"the drag carries the files {files}")
-    check_attachment(urllib.parse.unquote(urllib.parse.urlparse(files[0]).path), environment, executable)
+    check("image/png" in formats, f"the drag carries {formats}")
+    uri_list = os.path.join(dropped, "uri-list")
+    files = []
+    if os.path.exists(uri_list):
+        with open(uri_list, encoding="utf-8") as uris:
+            files = [line.strip() for line in uris.read().splitlines() if line.strip()]
+    if with_file:
+        check(len(files) == 1 and files[0].startswith("file://"), f"the drag carries the files {files}")
+        check_attachment(urllib.parse.unquote(urllib.parse.urlparse(files[0]).path), environment, executable)
+    else:
+        check(files == [], f"the drag carries the files {files}")
     with open(os.path.join(dropped, "image.png"), "rb") as image:
         check(image.read() == card_as_saved(executable, environment, "png"),
               "the dragged image is not the card the command line writes")
@@ -271,8 +278,14 @@ def run_case(case, executable, folder):
     program = Program(executable, TEXTS, extra_environment=environment)
     try:
         open_card_page(program)
-        if case == "drag":
-            drag_card(screen, program, executable, os.environ, folder)
+        if case.startswith("drag"):
+            with_file = case == "drag"
+            drag_card(screen, program, executable, os.environ, folder, with_file)
+            if not with_file:
+                message = program.wait_for_top_level("Tallowin", Atspi.Role.ALERT)
+                shown = [child.get_name() for child in descendants(message)]
+                check("The card was dragged as a still picture only." in shown
+                      and any("could not be written" in text for text in shown), f"the message shows {shown}")
         else:
             choose_email_card(screen, program)
             if case == "neither":
@@ -299,7 +312,7 @@ def main():
         sys.exit(__doc__)
     executable = sys.argv[1]
     screen = screens.current_screen()
-    cases = ["direct", "kde", "portal", "xdg-email", "neither", "drag"]
+    cases = ["direct", "kde", "portal", "xdg-email", "neither", "drag", "drag, no file"]
     failed = []
     for case in cases:
         with tempfile.TemporaryDirectory() as folder:
