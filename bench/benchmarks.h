@@ -6,6 +6,7 @@ void measureIdle(int runs, int milliseconds);
 void measureCurtain(int runs);
 void measureLongInput(int runs);
 void measureCardKeeping(int runs);
+void measureHandover(int runs);
 
 // A child process that shows one window and reports its first painted frame.
 int runFirstPaintChild(int argc, char *argv[]);

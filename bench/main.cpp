@@ -27,5 +27,7 @@ int main(int argc, char *argv[])
         measureLongInput(5);
     if (only.isEmpty() || only.contains(QStringLiteral("cardkeeping")))
         measureCardKeeping(5);
+    if (only.isEmpty() || only.contains(QStringLiteral("handover")))
+        measureHandover(5);
     return 0;
 }

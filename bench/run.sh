@@ -3,7 +3,7 @@
 # by side, each on a display of its own large enough for 3840 x 2160: Xvfb
 # with a window manager, and weston with its desktop shell (windows draw
 # their own title bar, as on GNOME) composing with OpenGL, as desktops do. Names of benchmarks (startup, idle,
-# curtain, longinput, cardkeeping) limit the run to those.
+# curtain, longinput, cardkeeping, handover) limit the run to those.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
