@@ -27,6 +27,9 @@ packages=(
     # handing the card over, tested with the real desktop portal and its GTK
     # back end, and with xdg-email
     xdg-desktop-portal xdg-desktop-portal-gtk xdg-utils
+    # handing the card to the real mail programs, which save what they were
+    # given as a draft of an offline account
+    thunderbird claws-mail evolution sylpheed
     # the benchmark's measure for the saved PNG's size
     optipng
     # the benchmark's measure for the saved GIF's size

@@ -37,9 +37,10 @@ import unicodedata
 from dataclasses import dataclass, field
 from typing import Callable
 
-import screens
-import tst_handover
-from screenreader import Atspi, TestFailure, Program, check, wait_until
+sys.dont_write_bytecode = True  # the modules of the other tests leave no cache in the source tree
+import screens  # noqa: E402
+import tst_handover  # noqa: E402
+from screenreader import Atspi, TestFailure, Program, check, wait_until  # noqa: E402
 
 RECIPIENT = 'Zoë & Σοφία, "Bo" #1 \\c'
 SENDER = "Ben"
@@ -57,11 +58,10 @@ ADDRESS = "ben@example.invalid"
 # compose window at once and saves drafts into a folder of its profile.
 
 def thunderbird_profile(environment):
-    home = environment["HOME"]
     # Thunderbird picks a profile per installation: the one named for
     # /usr/lib/thunderbird's hash, locked, or else it makes an empty one and
     # shows its account wizard.
-    root = os.path.join(home, ".thunderbird")
+    root = os.path.join(environment["HOME"], ".thunderbird")
     os.makedirs(os.path.join(root, "test.default"))
     with open(os.path.join(root, "profiles.ini"), "w", encoding="utf-8") as ini:
         ini.write("[Profile0]\nName=default\nIsRelative=1\nPath=test.default\nDefault=1\n\n"
@@ -102,13 +102,14 @@ def thunderbird_profile(environment):
 
 def thunderbird_drafts(environment):
     """The drafts kept in the profile's mbox folders, those replaced by a
-    later save marked as expunged."""
+    later save marked as expunged; each as written, without the ">" the
+    folder puts before a line that starts with "From "."""
     home = environment["HOME"]
     found = []
     for path in sorted(glob.glob(os.path.join(home, ".thunderbird", "test.default", "Mail", "*", "Drafts"))):
         box = mailbox.mbox(path, create=False)
         for key in box.keys():
-            raw = box.get_bytes(key)
+            raw = re.sub(rb"(?m)^>(>*From )", rb"\1", box.get_bytes(key))
             status = email.message_from_bytes(raw).get("X-Mozilla-Status", "0")
             if not int(status, 16) & 0x0008:
                 found.append(((path, key), raw))
@@ -116,9 +117,9 @@ def thunderbird_drafts(environment):
 
 
 def claws_profile(environment, folder=".claws-mail", settings="clawsrc"):
-    home = environment["HOME"]
     # One account and one MH mailbox, ~/Mail; Claws Mail stops its composer
     # with an error when spell checking finds no dictionary for the language.
+    home = environment["HOME"]
     os.makedirs(os.path.join(home, folder))
     with open(os.path.join(home, folder, "accountrc"), "w", encoding="utf-8") as accounts:
         accounts.write(f"[Account: 1]\naccount_name={SENDER}\nis_default=1\nname={SENDER}\naddress={ADDRESS}\n"
@@ -128,7 +129,8 @@ def claws_profile(environment, folder=".claws-mail", settings="clawsrc"):
         listing.write('<?xml version="1.0" encoding="UTF-8"?>\n<folderlist>\n'
                       '  <folder type="mh" name="Mailbox" path="Mail" collapsed="0">\n')
         for name in folders:
-            listing.write(f'    <folderitem type="{"outbox" if name == "sent" else name}" name="{name}" path="{name}"/>\n')
+            kind = "outbox" if name == "sent" else name
+            listing.write(f'    <folderitem type="{kind}" name="{name}" path="{name}"/>\n')
         listing.write("  </folder>\n</folderlist>\n")
     for name in folders:
         os.makedirs(os.path.join(home, "Mail", name))
@@ -216,34 +218,40 @@ MAIL_PROGRAMS = [
                 lambda props: props["class"].startswith("compose") and "Sylpheed" in props["class"]),
 ]
 DESKTOPS = ["GNOME", "KDE"]
+ROW_TIME = 120  # seconds; the test's TIMEOUT allows this for each row
 
 
 def prepare(folder, mail, desktop):
     """The row's session: tst_handover's bus and folders, without its
-    stand-in mail program; a home whose ~/.config, ~/.local/share and
-    ~/.cache are the XDG folders; the mail program's account and its choice
-    as the mail program."""
+    stand-in mail program and its choices; a home whose ~/.config,
+    ~/.local/share and ~/.cache are the XDG folders; the mail program's
+    account, and the mail program the person's choice."""
     environment = tst_handover.prepare(folder, "portal" if desktop == "GNOME" else "no portal")
-    os.remove(os.path.join(environment["XDG_DATA_HOME"], "applications", "tallowin-test-mail.desktop"))
+    config, data, cache = (environment[name] for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"))
+    applications = os.path.join(data, "applications")
+    for entry in os.listdir(applications) if os.path.isdir(applications) else []:
+        os.remove(os.path.join(applications, entry))
     home = environment["HOME"]
-    os.makedirs(os.path.join(home, ".local"))
-    os.symlink(environment["XDG_CONFIG_HOME"], os.path.join(home, ".config"))
-    os.symlink(environment["XDG_DATA_HOME"], os.path.join(home, ".local", "share"))
-    os.makedirs(environment["XDG_CACHE_HOME"])
-    os.symlink(environment["XDG_CACHE_HOME"], os.path.join(home, ".cache"))
+    os.makedirs(os.path.join(home, ".local"), exist_ok=True)
+    os.makedirs(cache, exist_ok=True)
+    for folder_name, link in ((config, ".config"), (data, os.path.join(".local", "share")), (cache, ".cache")):
+        os.symlink(folder_name, os.path.join(home, link))
     runtime = os.path.join(folder, "runtime")
     os.mkdir(runtime, 0o700)
     for name in mail.bus_services:
         os.symlink(f"/usr/share/dbus-1/services/{name}.service", os.path.join(folder, "services", f"{name}.service"))
-    with open(os.path.join(environment["XDG_CONFIG_HOME"], "mimeapps.list"), "w", encoding="utf-8") as defaults:
+    with open(os.path.join(config, "mimeapps.list"), "w", encoding="utf-8") as defaults:
         defaults.write(f"[Default Applications]\nx-scheme-handler/mailto={mail.desktop_file}\n")
+    kde_choice = os.path.join(config, "emaildefaults")
+    if os.path.exists(kde_choice):
+        os.remove(kde_choice)
     for name in ("KDE_SESSION_VERSION", "KDE_FULL_SESSION", "DESKTOP_SESSION", "GNOME_DESKTOP_SESSION_ID",
                  "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_MESSAGES"):
         environment.pop(name, None)
     environment.update(XDG_CURRENT_DESKTOP=desktop, XDG_RUNTIME_DIR=runtime, LANG="C.UTF-8")
     if desktop == "KDE":
         environment["KDE_SESSION_VERSION"] = "5"
-        with open(os.path.join(environment["XDG_CONFIG_HOME"], "emaildefaults"), "w", encoding="utf-8") as kde:
+        with open(kde_choice, "w", encoding="utf-8") as kde:
             kde.write(f"[Defaults]\nProfile=Default\n\n[PROFILE_Default]\nEmailClient={mail.desktop_file}\n")
     mail.write_profile(environment)
     return environment
@@ -329,9 +337,16 @@ def window_properties(window):
 
 
 def visible_windows():
-    listed = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", ".*"], capture_output=True,
-                            text=True, timeout=15).stdout.split()
-    return {window: window_properties(window) for window in listed}
+    """The windows that show, each with its class, role, process and title."""
+    def search():
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", ".*"], capture_output=True,
+                               text=True, timeout=15)
+        # A search that meets a window as it closes ends with an X error
+        # and lists nothing: it is asked again.
+        if found.returncode != 0 and "X Error" in found.stderr:
+            return None
+        return [found.stdout.split()]
+    return {window: window_properties(window) for window in wait_until(search, "the X display lists its windows")[0]}
 
 
 def window_rectangle(window):
@@ -445,36 +460,64 @@ def find_composer(mail, program, home):
     return None
 
 
-def save_until_held(mail, window, card, seconds=20.0):
-    """Saves the compose window as a draft, again until the draft holds the
-    mail expected (a composer may fill in its text after it shows, and some
-    keep saving into one draft); answers the last draft and what is wrong
-    with it."""
+def newest_draft_after(mail, before, seconds):
+    """The draft saved after the keys in `before`, read; None if none comes."""
     deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        for key, raw in reversed(mail.drafts(os.environ)):
+            if key not in before:
+                return read_draft(raw)
+        time.sleep(0.1)
+    return None
+
+
+def save_until_held(mail, window, card, seconds=20.0):
+    """Saves the compose window as a draft, and again until the draft holds
+    the mail expected: a composer may fill in its text after it shows.
+    Answers the last draft and what is wrong with it, once saving again
+    brings no new draft (Evolution saves nothing unchanged) or time is up."""
+    deadline = time.monotonic() + seconds
+    draft, problems = None, None
     while True:
         before = {key for key, _ in mail.drafts(os.environ)}
         activate(window)
         screens.X11Screen().key("ctrl+s")
-
-        def new_draft():
-            for key, raw in reversed(mail.drafts(os.environ)):
-                if key not in before:
-                    return read_draft(raw)
-            return None
-
-        draft = wait_until(new_draft, f"{mail.name} saves a draft", seconds=20)
-        problems = problems_with(draft, card)
+        saved = newest_draft_after(mail, before, 20 if draft is None else 5)
+        if saved is None:
+            check(draft is not None, f"{mail.name} saved no draft")
+            return draft, problems
+        draft, problems = saved, problems_with(saved, card)
         if not problems or time.monotonic() > deadline:
             return draft, problems
 
 
+def descendants(pid):
+    """The processes started by this one and by those it started."""
+    children = {}
+    for entry in proc_entries():
+        fields = status_fields(entry)
+        if fields:
+            children.setdefault(int(fields[1]), []).append(entry)
+    found = []
+    waiting = [pid]
+    while waiting:
+        started = children.get(waiting.pop(), [])
+        found += started
+        waiting += started
+    return found
+
+
 def end_mail_program(pid):
-    """The mail program ends, with all in its process group."""
+    """The mail program ends, with everything it started and all in its
+    process group (unless that is the test's own)."""
     try:
         group = os.getpgid(pid)
     except ProcessLookupError:
         return []
-    return end_processes([pid] if group == os.getpgrp() else process_group(group))
+    members = {pid, *descendants(pid)}
+    if group != os.getpgrp():
+        members.update(process_group(group))
+    return end_processes(sorted(members))
 
 
 def run_row(mail, desktop, executable, card):
@@ -485,18 +528,26 @@ def run_row(mail, desktop, executable, card):
         tst_handover.open_card_page(program)
         screen.key("ctrl+m")
         composer, props = wait_until(lambda: find_composer(mail, program, os.environ["HOME"]),
-                                     f"the compose window of {mail.name} shows", seconds=60)
+                                     f"the compose window of {mail.name} shows", seconds=45)
         mail_process = props["pid"]
-        wait_until(lambda: is_drawn(composer), "the compose window is drawn")
-        draft, problems = save_until_held(mail, composer, card)
-        check(not problems, "; ".join(problems) + f"; the draft holds {description(draft)}; "
-              f"the mail program runs as {command_of(mail_process)!r}")
-        # The card stays on its page, and the program ends while the mail is
+        try:
+            wait_until(lambda: is_drawn(composer), "the compose window is drawn")
+            draft, problems = save_until_held(mail, composer, card)
+            check(not problems, "; ".join(problems) + f"; the draft holds {description(draft)}")
+        except TestFailure as failure:
+            row = processes_with_home(os.environ["HOME"])
+            raise TestFailure(f"{failure}; the mail program runs as {command_of(mail_process)!r}; the windows "
+                              f"show {[p['title'] for p in visible_windows().values() if p['pid'] in row]}")
+        # The card reached the mail: no message says it may not have. The
+        # card stays on its page, and the program ends while the mail is
         # still being written.
+        check(message_shown(program) is None, f"the program shows a message: {message_shown(program)}")
         wait_until(lambda: any(c.get_name() == "Send it now" for c in program.controls()), "the card stays")
         program.close_window(screen)
-        check(alive(mail_process) and composer in visible_windows(),
-              f"the compose window of {mail.name} went with the program")
+        shown = visible_windows()
+        check(alive(mail_process) and composer in shown,
+              f"the compose window of {mail.name} went with the program: the mail program "
+              f"{'runs' if alive(mail_process) else 'ended'}, the windows show {[p['title'] for p in shown.values()]}")
     finally:
         if composer and os.environ.get("SCREENSHOT_DIR"):
             screen.screenshot().save(os.path.join(os.environ["SCREENSHOT_DIR"], f"{mail.name}-{desktop}.png"))
@@ -526,7 +577,7 @@ def run_inside(mail, desktop, executable, folder, card_path):
                                   env=prepare(folder, mail, desktop), start_new_session=True,
                                   stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
         try:
-            status = inside.wait(timeout=150)
+            status = inside.wait(timeout=ROW_TIME)
         except subprocess.TimeoutExpired:
             status = None
     left = end_processes(process_group(inside.pid), seconds=2) + \
@@ -541,7 +592,7 @@ def run_inside(mail, desktop, executable, folder, card_path):
             return written.read()
     with open(os.path.join(folder, "log"), encoding="utf-8", errors="replace") as log:
         tail = "".join(log.readlines()[-20:])
-    return ("no answer within 150 s" if status is None else f"ended with status {status}") + "\n" + tail
+    return (f"no answer within {ROW_TIME} s" if status is None else f"ended with status {status}") + "\n" + tail
 
 
 def main():
