@@ -79,32 +79,17 @@ std::optional<QString> valueIn(const QString &path, const QString &group, const 
 // \r and \\ stand for a space, a line break, a tab, a return and a backslash.
 QString unescaped(const QString &value)
 {
+    static constexpr QStringView Escapes = u"sntr\\";
+    static constexpr QStringView Meanings = u" \n\t\r\\";
     QString text;
     for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value.at(i) != u'\\' || i + 1 == value.size()) {
-            text += value.at(i);
+        const qsizetype escape = value.at(i) == u'\\' && i + 1 < value.size() ? Escapes.indexOf(value.at(i + 1)) : -1;
+        if (escape < 0) {
+            text += value.at(i); // others are left for the Exec key's own quoting rules
             continue;
         }
-        switch (value.at(++i).unicode()) {
-        case u's':
-            text += u' ';
-            break;
-        case u'n':
-            text += u'\n';
-            break;
-        case u't':
-            text += u'\t';
-            break;
-        case u'r':
-            text += u'\r';
-            break;
-        case u'\\':
-            text += u'\\';
-            break;
-        default: // left for the Exec key's own quoting rules
-            text += u'\\';
-            text += value.at(i);
-        }
+        text += Meanings.at(escape);
+        ++i;
     }
     return text;
 }
