@@ -165,11 +165,36 @@ class CardCleanupTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
     void shouldFindTheCacheAsTheStandardSays_data();
     void shouldFindTheCacheAsTheStandardSays();
     void shouldTouchNothingButItsOwnCards_data();
     void shouldTouchNothingButItsOwnCards();
+
+private:
+    QByteArray m_protectedSymlinks; // the kernel's own guard, as it was
 };
+
+// The kernel's guard against following links in folders open to all is
+// turned off where the test may, so that only the program's own care is
+// seen.
+void CardCleanupTest::initTestCase()
+{
+    QFile setting(QStringLiteral("/proc/sys/fs/protected_symlinks"));
+    if (setting.open(QIODevice::ReadOnly))
+        m_protectedSymlinks = setting.readAll();
+    QFile off(setting.fileName());
+    if (!off.open(QIODevice::WriteOnly) || off.write("0\n") != 2)
+        m_protectedSymlinks.clear(); // not ours to change here
+}
+
+void CardCleanupTest::cleanupTestCase()
+{
+    QFile setting(QStringLiteral("/proc/sys/fs/protected_symlinks"));
+    if (!m_protectedSymlinks.isEmpty() && setting.open(QIODevice::WriteOnly))
+        setting.write(m_protectedSymlinks);
+}
 
 void CardCleanupTest::shouldTouchNothingButItsOwnCards_data()
 {
