@@ -31,7 +31,13 @@ QByteArray cardPdf(const CardPage &card)
         // loss they take less room than as JPEG, and show every pixel as the
         // window does.
         painter.setRenderHint(QPainter::LosslessImageRendering);
-        drawCardFitted(card, painter, QRectF(0, 0, writer.width(), writer.height()));
+        // A page is measured in whole points: the card's 543.75 x 423.75 take
+        // 544 x 424, and the edge left over is the card's own black, up to a
+        // point beyond what the writer counts as the page.
+        const QRectF page(0, 0, writer.width(), writer.height());
+        const qreal point = writer.resolution() / 72.0;
+        painter.fillRect(page.adjusted(0, 0, point, point), Qt::black);
+        drawCardFitted(card, painter, page);
     }
     return bytes;
 }

@@ -172,6 +172,7 @@ private Q_SLOTS:
     void shouldScheduleWholeCyclesOfEveryAnimation();
     void shouldWritePdfWithTextAsText_data();
     void shouldWritePdfWithTextAsText();
+    void shouldLeaveNoEdgeOfThePdfPageThatIsNotTheCard();
     void shouldWritePdfNoLargerThanThePng_data();
     void shouldWritePdfNoLargerThanThePng();
     void shouldWriteThePngsPixelsSmallerThanTheToolkit_data();
@@ -437,6 +438,28 @@ void CardKeepingTest::shouldWritePdfWithTextAsText()
         const double error = pixels::colourError(blurred(page.copy(area)), blurred(shown.copy(area))).mean;
         QVERIFY2(error < 12, qPrintable(QStringLiteral("%1: mean colour error %2").arg(label).arg(error)));
     }
+}
+
+// However finely a reader draws the page, no edge of it is anything but the
+// card: the page's whole points leave no white line beside it.
+void CardKeepingTest::shouldLeaveNoEdgeOfThePdfPageThatIsNotTheCard()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("card.pdf"));
+    CardPage card(CardTexts{QStringLiteral("Ann"), QStringLiteral("Tom"), QStringLiteral("Cheers")});
+    QCOMPARE(saveCard(card, file), std::nullopt);
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-r"), QStringLiteral("384"), QStringLiteral("-png"),
+                       QStringLiteral("-singlefile"), file, folder.filePath(QStringLiteral("page"))});
+    const QImage page = QImage(folder.filePath(QStringLiteral("page.png"))).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!page.isNull());
+    const int right = page.width() - 1, bottom = page.height() - 1;
+    for (int y = 0; y <= bottom; ++y)
+        for (const int x : {0, 1, right - 1, right})
+            QVERIFY2(qGray(page.pixel(x, y)) < 40, qPrintable(QStringLiteral("column %1, row %2").arg(x).arg(y)));
+    for (int x = 0; x <= right; ++x)
+        for (const int y : {0, 1, bottom - 1, bottom})
+            QVERIFY2(qGray(page.pixel(x, y)) < 40, qPrintable(QStringLiteral("column %1, row %2").arg(x).arg(y)));
 }
 
 void CardKeepingTest::shouldWritePdfNoLargerThanThePng_data()
