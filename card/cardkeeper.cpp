@@ -8,18 +8,23 @@
 #include "cardpage.h"
 #include "cardprinting.h"
 #include "frm_birthday.h"
+#include "waysback.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QToolTip>
+
+#include <utility>
 
 namespace {
 
@@ -56,23 +61,43 @@ CardKeeper::CardKeeper(frm_Birthday &window)
     , m_window(window)
     , m_menu(new QMenu(&window))
 {
+    const auto onCardOrThanks = [this] { return cardShowing() || thankYouShowing(); };
+    addStep(
+        QStringLiteral("Edit Texts"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { EditTexts(m_window); },
+        [this] { return cardShowing(); });
+    addStep(
+        QStringLiteral("New Card"), QKeySequence::New, [this] { NewCard(m_window); }, onCardOrThanks);
+    m_steps.append({nullptr, {}}); // a line between the ways back and the card's own steps
     addStep(QStringLiteral("Save Card As\u2026"), QKeySequence::Save, [this] { saveAs(); });
     addStep(QStringLiteral("Copy Card"), QKeySequence::Copy, [this] { copy(); });
     addStep(QStringLiteral("Print Card\u2026"), QKeySequence::Print, [this] { print(); });
     m_window.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&m_window, &QWidget::customContextMenuRequested, this, &CardKeeper::showMenu);
+    for (const QKeySequence &key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto *menuKey = new QAction(this);
+        menuKey->setShortcut(key);
+        connect(menuKey, &QAction::triggered, this, &CardKeeper::showMenuFromTheKeyboard);
+        m_window.addAction(menuKey);
+    }
+    m_window.installEventFilter(this);
 }
 
 void CardKeeper::addStep(const QString &text, const QKeySequence &shortcut, const std::function<void()> &step)
 {
+    addStep(text, shortcut, step, [this] { return cardShowing(); });
+}
+
+void CardKeeper::addStep(const QString &text, const QKeySequence &shortcut, const std::function<void()> &step,
+                         const std::function<bool()> &offered)
+{
     auto *action = new QAction(text, this);
     action->setShortcut(shortcut);
-    connect(action, &QAction::triggered, this, [this, step] {
-        if (cardShowing())
+    connect(action, &QAction::triggered, this, [step, offered] {
+        if (offered())
             step();
     });
     m_window.addAction(action);
-    m_menu->addAction(action);
+    m_steps.append({action, offered});
 }
 
 // The card page is the one page with the button that sends the card.
@@ -82,10 +107,57 @@ bool CardKeeper::cardShowing() const
     return sendButton && sendButton->isVisibleTo(&m_window);
 }
 
+bool CardKeeper::thankYouShowing() const
+{
+    const QWidget *thanks = m_window.findChild<QWidget *>(QStringLiteral("lbl_Thankyou"));
+    return thanks && thanks->isVisibleTo(&m_window);
+}
+
+// The menu holds the steps the page offers.
 void CardKeeper::showMenu(const QPoint &position)
 {
+    if (!cardShowing() && !thankYouShowing())
+        return;
+    m_menu->clear();
+    bool lineFirst = false;
+    for (const Step &step : m_steps) {
+        if (!step.action) {
+            lineFirst = !m_menu->isEmpty();
+        } else if (step.offered()) {
+            if (std::exchange(lineFirst, false))
+                m_menu->addSeparator();
+            m_menu->addAction(step.action);
+        }
+    }
+    m_menu->popup(m_window.mapToGlobal(position));
+}
+
+// Where the keyboard's focus is, or else in the middle of the window.
+void CardKeeper::showMenuFromTheKeyboard()
+{
+    const QWidget *focus = m_window.focusWidget();
+    const QPoint at =
+        focus && focus->isVisible() ? focus->mapTo(&m_window, focus->rect().center()) : m_window.rect().center();
+    showMenu(at);
+}
+
+// A tip over the card and the thank-you page says where their steps are.
+bool CardKeeper::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != &m_window || event->type() != QEvent::ToolTip)
+        return false;
+    const auto *help = static_cast<QHelpEvent *>(event);
     if (cardShowing())
-        m_menu->popup(m_window.mapToGlobal(position));
+        QToolTip::showText(help->globalPos(),
+                           QStringLiteral("Right-click, or press the Menu key, to save, copy, print or email the "
+                                          "card, to edit its texts or to make a new card."),
+                           &m_window);
+    else if (thankYouShowing())
+        QToolTip::showText(help->globalPos(), QStringLiteral("Right-click, or press the Menu key, to make a new card."),
+                           &m_window);
+    else
+        return false;
+    return true;
 }
 
 void CardKeeper::saveAs()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 #include <functional>
@@ -9,9 +10,11 @@ class frm_Birthday;
 class QAction;
 class QMenu;
 
-// Lets the user keep the card the window shows: save it, copy it or print
-// it, with the keyboard or from a menu on a right click. The other pages
-// take no notice of any of this.
+// The card's menu: lets the user keep the card the window shows (save it,
+// copy it or print it), go back to change its texts, or start a new card,
+// with the keyboard or from a menu on a right click, the Menu key or
+// Shift+F10. A tip over the card and the thank-you page tells where the
+// menu is. The entry page and the invitation take no notice of any of this.
 class CardKeeper : public QObject
 {
 public:
@@ -26,15 +29,29 @@ public:
 
     void saveAs();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     explicit CardKeeper(frm_Birthday &window);
 
+    [[nodiscard]] bool thankYouShowing() const;
+    void addStep(const QString &text, const QKeySequence &shortcut, const std::function<void()> &step,
+                 const std::function<bool()> &offered);
     void showMenu(const QPoint &position);
+    void showMenuFromTheKeyboard();
 
     [[nodiscard]] std::optional<QString> saveCardShown(const QString &fileName) const;
     void copy();
     void print();
 
+    struct Step
+    {
+        QAction *action; // none: a line in the menu
+        std::function<bool()> offered;
+    };
+
     frm_Birthday &m_window;
     QMenu *m_menu;
+    QList<Step> m_steps;
 };

@@ -59,10 +59,25 @@ void Control::setCaption(const QString &caption) const
 
 QString Control::text() const
 {
-    auto *textBox = qobject_cast<QLineEdit *>(widgetFor("Text get"));
+    return textBoxFor("Text get")->text();
+}
+
+void Control::setText(const QString &text) const
+{
+    textBoxFor("Text put")->setText(text);
+}
+
+void Control::setFocus() const
+{
+    widgetFor("SetFocus")->setFocus(Qt::OtherFocusReason);
+}
+
+QLineEdit *Control::textBoxFor(const char *operation) const
+{
+    auto *textBox = qobject_cast<QLineEdit *>(widgetFor(operation));
     if (!textBox)
-        fail(QStringLiteral("Method or data member not found"), "Text get");
-    return textBox->text();
+        fail(QStringLiteral("Method or data member not found"), operation);
+    return textBox;
 }
 
 } // namespace forms

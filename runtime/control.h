@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 
+class QLineEdit;
 class QWidget;
 
 namespace forms {
@@ -20,11 +21,15 @@ public:
     void setVisible(bool visible) const;
     void setCaption(const QString &caption) const;
     [[nodiscard]] QString text() const;
+    void setText(const QString &text) const;
+    // Gives the control the keyboard's focus.
+    void setFocus() const;
 
     [[nodiscard]] static QString kindName(ControlKind kind);
 
 private:
     QWidget *widgetFor(const char *operation) const;
+    QLineEdit *textBoxFor(const char *operation) const;
     [[noreturn]] void fail(const QString &status, const char *operation) const;
 
     QPointer<QWidget> m_widget;

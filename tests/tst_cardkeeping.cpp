@@ -34,6 +34,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 
 #include <cmath>
 #include <cstring>
@@ -564,39 +565,60 @@ void CardKeepingTest::shouldPrintCentredAndAsLargeAsFits()
 void CardKeepingTest::shouldOfferKeepingOnTheCardPageOnly_data()
 {
     QTest::addColumn<QStringList>("buttons");
-    QTest::addColumn<bool>("offered");
-    QTest::newRow("entry page") << QStringList{} << false;
-    QTest::newRow("invitation") << QStringList{"cmd_OK"} << false;
-    QTest::newRow("card page") << QStringList{"cmd_OK", "cmd_ViewMessage"} << true;
-    QTest::newRow("thank-you page") << QStringList{"cmd_OK", "cmd_ViewMessage", "cmd_SendNow"} << false;
+    QTest::addColumn<QStringList>("menu"); // none: no menu opens
+    QTest::addColumn<QString>("tip");      // the tip over the page
+    const QStringList cardMenu{"Edit Texts\tCtrl+E",         "New Card\tCtrl+N",  "-",
+                               "Save Card As\u2026\tCtrl+S", "Copy Card\tCtrl+C", "Print Card\u2026\tCtrl+P"};
+    QTest::newRow("entry page") << QStringList{} << QStringList{} << QString();
+    QTest::newRow("invitation") << QStringList{"cmd_OK"} << QStringList{} << QString();
+    QTest::newRow("card page") << QStringList{"cmd_OK", "cmd_ViewMessage"} << cardMenu
+                               << "Right-click, or press the Menu key, to save, copy, print or email the card, to "
+                                  "edit its texts or to make a new card.";
+    QTest::newRow("thank-you page") << QStringList{"cmd_OK", "cmd_ViewMessage", "cmd_SendNow"}
+                                    << QStringList{"New Card\tCtrl+N"}
+                                    << "Right-click, or press the Menu key, to make a new card.";
 }
 
-// A right click opens the menu and Ctrl+C copies the card on the card page;
-// elsewhere neither does anything.
+// The menu opens on a right click, the Menu key and Shift+F10 with the steps
+// of the page, and a tip over the page says so; Ctrl+C copies the card on
+// the card page only. The entry page and the invitation have none of it.
 void CardKeepingTest::shouldOfferKeepingOnTheCardPageOnly()
 {
     QFETCH(QStringList, buttons);
-    QFETCH(bool, offered);
+    QFETCH(QStringList, menu);
+    QFETCH(QString, tip);
     CardWindow window;
     CardKeeper::attachTo(*window.window());
     for (const QString &button : buttons)
         window.click(button);
 
-    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, QPoint(360, 300));
-    QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    QCOMPARE(menu != nullptr, offered);
-    if (menu) {
+    const std::function<void()> ways[] = {
+        [&window] { QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, QPoint(360, 300)); },
+        [&window] { QTest::keyClick(window.window(), Qt::Key_Menu); },
+        [&window] { QTest::keyClick(window.window(), Qt::Key_F10, Qt::ShiftModifier); },
+    };
+    for (const auto &open : ways) {
+        open();
+        auto *shown = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QCOMPARE(shown != nullptr, !menu.isEmpty());
+        if (!shown)
+            continue;
         QStringList items;
-        for (const QAction *action : menu->actions())
-            items.append(action->text() + u'\t' + action->shortcut().toString());
-        QCOMPARE(items,
-                 QStringList({QStringLiteral("Save Card As\u2026\tCtrl+S"), QStringLiteral("Copy Card\tCtrl+C"),
-                              QStringLiteral("Print Card\u2026\tCtrl+P")}));
-        menu->close();
+        for (const QAction *action : shown->actions())
+            items.append(action->isSeparator() ? QStringLiteral("-")
+                                               : action->text() + u'\t' + action->shortcut().toString());
+        QCOMPARE(items, menu);
+        shown->close();
     }
+    QHelpEvent help(QEvent::ToolTip, QPoint(360, 300), window->mapToGlobal(QPoint(360, 300)));
+    QApplication::sendEvent(window.window(), &help);
+    QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), tip);
+    QToolTip::hideText();
+
+    QGuiApplication::clipboard()->clear();
     QTest::keyClick(window.window(), Qt::Key_C, Qt::ControlModifier);
     const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
-    QCOMPARE(copied && copied->hasImage(), offered);
+    QCOMPARE(copied && copied->hasImage(), buttons.size() == 2);
     QCOMPARE(window.errors(), QStringList());
 }
 

@@ -320,12 +320,11 @@ void HandoverTest::shouldOfferEmailOnTheCardPageOnly()
 
     QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, QPoint(360, 300));
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    QCOMPARE(menu != nullptr, offered);
-    if (menu) {
-        const QAction *last = menu->actions().last();
-        QCOMPARE(last->text() + u'\t' + last->shortcut().toString(), QStringLiteral("Email Card\u2026\tCtrl+M"));
+    const QAction *last = menu ? menu->actions().last() : nullptr;
+    QCOMPARE(last && last->text() + u'\t' + last->shortcut().toString() == QStringLiteral("Email Card\u2026\tCtrl+M"),
+             offered);
+    if (menu)
         menu->close();
-    }
     QString message;
     if (offered)
         whenDialogOpens<QMessageBox>([&message](QMessageBox *box) {

@@ -1,3 +1,4 @@
+#include "cardkeeper.h"
 #include "cardwindow.h"
 #include "label.h"
 
@@ -47,7 +48,23 @@ private Q_SLOTS:
     void shouldRunEachHandlerOnceHowEverOftenClicked();
     void shouldStopHandlerAtFailingStepAndKeepWhatWasDone();
     void shouldEndEventLoopWithFailureWhenErrorIsReported();
+    void shouldGoBackToTheEntryPageByItsOwnSteps_data();
+    void shouldGoBackToTheEntryPageByItsOwnSteps();
 };
+
+// Which page shows, by the controls that are visible.
+std::optional<Page> pageShown(const CardWindow &window)
+{
+    std::optional<Page> shown;
+    for (const auto &[name, controlPage] : ControlPages) {
+        if (!window.find(name)->isVisible())
+            continue;
+        if (shown && *shown != controlPage)
+            return std::nullopt;
+        shown = controlPage;
+    }
+    return shown;
+}
 
 void ScreenFlowTest::shouldShowExactlyOnePageAfterEachHandler_data()
 {
@@ -169,6 +186,61 @@ void ScreenFlowTest::shouldEndEventLoopWithFailureWhenErrorIsReported()
 
     QCOMPARE(loop.exec(), 1);
     QVERIFY2(reported.contains("img_Present1"), qPrintable(reported));
+}
+
+void ScreenFlowTest::shouldGoBackToTheEntryPageByItsOwnSteps_data()
+{
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<Page>("page");
+    QTest::addColumn<QStringList>("texts"); // what the boxes hold afterwards
+    const QStringList typed{"Ann", "Ben", "Hi!"};
+    const QStringList starting{"Receipient", "Sender", "Please type in the Birthday Message ^_^"};
+    const QKeySequence editTexts(Qt::CTRL | Qt::Key_E);
+    const QKeySequence newCard(Qt::CTRL | Qt::Key_N);
+    QTest::newRow("Edit Texts from the card") << 2 << editTexts << Page::Entry << typed;
+    QTest::newRow("New Card from the card") << 2 << newCard << Page::Entry << starting;
+    QTest::newRow("New Card from the thanks") << 3 << newCard << Page::Entry << starting;
+    QTest::newRow("no Edit Texts from the thanks") << 3 << editTexts << Page::ThankYou << typed;
+    QTest::newRow("no New Card on the entry page") << 0 << newCard << Page::Entry << typed;
+    QTest::newRow("no New Card on the invitation") << 1 << newCard << Page::Invitation << typed;
+}
+
+// Edit Texts and New Card lead back to the entry page, on the window's own
+// colour, the recipient's box ready; the way on is the same as the first
+// time: the curtain closes again and the card shows what the boxes hold.
+void ScreenFlowTest::shouldGoBackToTheEntryPageByItsOwnSteps()
+{
+    QFETCH(int, clicks);
+    QFETCH(QKeySequence, key);
+    QFETCH(Page, page);
+    QFETCH(QStringList, texts);
+    CardWindow window;
+    CardKeeper::attachTo(*window.window());
+    typeCardTexts(*window.window(), {QStringLiteral("Ann"), QStringLiteral("Ben"), QStringLiteral("Hi!")});
+    for (const QString &button : ButtonsInOrder.first(clicks))
+        window.click(button);
+
+    QTest::keySequence(window.window(), key);
+    QCOMPARE(pageShown(window), page);
+    const CardTexts held = typedCardTexts(*window.window());
+    QCOMPARE(QStringList({*held.recipient, *held.sender, *held.message}), texts);
+    if (page != Page::Entry || clicks == 0)
+        return;
+    QCOMPARE(window->backColor(), forms::Colour(0x00E0E0E0));
+    QCOMPARE(QApplication::focusWidget(), window.find("txt_Receipient"));
+
+    window.setText(QStringLiteral("txt_Receipient"), QStringLiteral("Zoë"));
+    int curtainBoxes = 0;
+    window->setLineObserver([&curtainBoxes](const QRectF &) { ++curtainBoxes; });
+    window.click(QStringLiteral("cmd_OK"));
+    QVERIFY(curtainBoxes > 1000);
+    QCOMPARE(pageShown(window), Page::Invitation);
+    window.click(QStringLiteral("cmd_ViewMessage"));
+    QCOMPARE(pageShown(window), Page::Card);
+    QCOMPARE(captionOf(window, QStringLiteral("lbl_To")), QStringLiteral("Dear Zoë"));
+    QCOMPARE(captionOf(window, QStringLiteral("lbl_From")), QStringLiteral("From ") + texts.at(1));
+    QVERIFY(window.errors().isEmpty());
 }
 
 QTEST_MAIN(ScreenFlowTest)
