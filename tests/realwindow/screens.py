@@ -99,7 +99,7 @@ class WaylandScreen:
     screenshots, and our test control module, for keys and close requests."""
     name = "Wayland"
     KEY_CODES = {"Return": [28], "KP_Enter": [96], "Escape": [1], "Up": [103],  # evdev codes
-                 "ctrl+s": [29, 31], "ctrl+p": [29, 25]}
+                 "ctrl+s": [29, 31], "ctrl+p": [29, 25], "ctrl+e": [29, 18], "ctrl+n": [29, 49]}
 
     def screenshot(self):
         with tempfile.TemporaryDirectory() as folder:

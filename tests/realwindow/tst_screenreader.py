@@ -187,6 +187,34 @@ def thank_you_page(program, window, send):
     keep_screenshot(shown, window, "thankyou")
 
 
+def texts_in_boxes(program):
+    return {box: text_of(program.control("text", prompt)) for box, prompt in PROMPTS.items()}
+
+
+def back_to_edit_texts(program, window):
+    """Ctrl+E on the card: the entry page again, on its light grey, the texts
+    as typed; View Card closes the curtain again and shows the same card."""
+    window.screen.key("ctrl+e")
+    program.wait_for_page(ENTRY_PAGE, "entry, by Edit Texts,")
+    typed = {"recipient": RECIPIENT, "sender": SENDER, "message": MESSAGE}
+    check(texts_in_boxes(program) == typed, f"the boxes hold {texts_in_boxes(program)}, not {typed}")
+    shown = window.wait_for_pixels(lambda s: s.getpixel((window.inner()[0] + 5, window.inner()[1] + 5)) == LIGHT_GREY,
+                                   "the entry page is light grey again")
+    check(screens.count(shown, window.place_of("label", ENTRY_PAGE[0][1]), MAGENTA) > 50, "the title is not shown")
+    invitation_page(program, window)
+    return card(program, window)
+
+
+def new_card_after_thanks(program, window):
+    """Ctrl+N on the thank-you page: the entry page with its starting texts."""
+    window.screen.key("ctrl+n")
+    program.wait_for_page(ENTRY_PAGE, "entry, by New Card,")
+    starting = {"recipient": "Receipient", "sender": "Sender", "message": "Please type in the Birthday Message ^_^"}
+    check(texts_in_boxes(program) == starting, f"the boxes hold {texts_in_boxes(program)}, not {starting}")
+    window.wait_for_pixels(lambda s: s.getpixel((window.inner()[0] + 5, window.inner()[1] + 5)) == LIGHT_GREY,
+                           "the entry page is light grey again")
+
+
 def check_wayland_requests(log_path):
     with open(log_path, encoding="utf-8", errors="replace") as log:
         requests = [line.strip() for line in log if "xdg_toplevel@" in line and "set_" in line]
@@ -207,9 +235,13 @@ def whole_flow(executable, screen):
                 print(f"{step.__name__.replace('_', ' ')}")
                 step(program, window)
             print("card")
-            send = card(program, window)
+            card(program, window)
+            print("back by Edit Texts, and on to the card again")
+            send = back_to_edit_texts(program, window)
             print("thank you page")
             thank_you_page(program, window, send)
+            print("New Card")
+            new_card_after_thanks(program, window)
             program.close_window(screen)
         finally:
             program.stop()
