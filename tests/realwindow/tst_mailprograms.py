@@ -249,6 +249,10 @@ def prepare(folder, mail, desktop):
                  "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_MESSAGES"):
         environment.pop(name, None)
     environment.update(XDG_CURRENT_DESKTOP=desktop, XDG_RUNTIME_DIR=runtime, LANG="C.UTF-8")
+    # Evolution's composer is a WebKit view, whose sandbox (bubblewrap) cannot
+    # start inside a chroot, as a fresh test machine may be; the test's mail
+    # stays in the row's own home.
+    environment["WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS"] = "1"
     if desktop == "KDE":
         environment["KDE_SESSION_VERSION"] = "5"
         with open(kde_choice, "w", encoding="utf-8") as kde:
