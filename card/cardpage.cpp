@@ -1,5 +1,7 @@
 #include "cardpage.h"
 
+#include "textsfit.h"
+
 #include "colourglyphforwarding.h"
 #include "defaultinstance.h"
 #include "frm_birthday.h"
@@ -39,6 +41,11 @@ void CardPage::render(QPainter &painter) const
 {
     ColourGlyphForwarding device(painter, m_window->size(), m_window->logicalDpiX());
     m_window->render(&device);
+}
+
+QStringList CardPage::cutTexts() const
+{
+    return textsCutOnTheCard(*m_window);
 }
 
 QList<forms::Image *> CardPage::animatedPictures() const

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QList>
 #include <QRect>
+#include <QStringList>
 
 #include <memory>
 
@@ -34,6 +35,9 @@ public:
     // stay texts; the painter's transform places and scales the card, whose
     // units are the screen's pixels.
     void render(QPainter &painter) const;
+
+    // The texts the card shows cut short, in words ("the message").
+    [[nodiscard]] QStringList cutTexts() const;
 
     // The pictures on the card that play more than one frame, front first.
     [[nodiscard]] QList<forms::Image *> animatedPictures() const;

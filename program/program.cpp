@@ -7,6 +7,7 @@
 #include "cardpage.h"
 #include "commandline.h"
 #include "frm_birthday.h"
+#include "textsfit.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -89,6 +90,8 @@ int saveCardAndEnd(char *programName, const CommandLine &line)
     CardPage card(line.texts);
     if (const std::optional<QString> problem = saveCard(card, line.saveFile))
         return complain(QStringLiteral("tallowin: ") + *problem, failureStatus);
+    for (const QString &cut : card.cutTexts())
+        complain(QStringLiteral("tallowin: %1 is too long to show whole on the card; it is cut short").arg(cut), 0);
     return 0;
 }
 
@@ -97,6 +100,7 @@ int openWindow(char *programName, const CommandLine &line)
     std::vector<char *> words = toolkitArgv(programName, line, true);
     return forms::start<frm_Birthday>(int(words.size() - 1), words.data(), [&line](frm_Birthday &window) {
         typeCardTexts(window, line.texts);
+        checkTextsBeforeViewCard(window);
         attachCardHandover(window, CardKeeper::attachTo(window));
     });
 }

@@ -57,6 +57,22 @@ void Control::setCaption(const QString &caption) const
         fail(QStringLiteral("Method or data member not found"), "Caption put");
 }
 
+bool Control::wouldCutCaption(const QString &caption) const
+{
+    auto *label = qobject_cast<Label *>(widgetFor("Caption fit"));
+    if (!label)
+        fail(QStringLiteral("Method or data member not found"), "Caption fit");
+    return label->wouldCut(caption);
+}
+
+bool Control::captionCut() const
+{
+    auto *label = qobject_cast<Label *>(widgetFor("Caption fit"));
+    if (!label)
+        fail(QStringLiteral("Method or data member not found"), "Caption fit");
+    return label->captionCut();
+}
+
 QString Control::text() const
 {
     return textBoxFor("Text get")->text();

@@ -20,6 +20,10 @@ public:
 
     void setVisible(bool visible) const;
     void setCaption(const QString &caption) const;
+    // Whether a label would show this caption only in part.
+    [[nodiscard]] bool wouldCutCaption(const QString &caption) const;
+    // Whether a label shows its caption only in part.
+    [[nodiscard]] bool captionCut() const;
     [[nodiscard]] QString text() const;
     void setText(const QString &text) const;
     // Gives the control the keyboard's focus.

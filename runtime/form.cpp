@@ -45,6 +45,7 @@ Form::Form(const FormDescription &description)
             tabStops.push_back({row.tabIndex, widget});
     }
     nameTextBoxesByTheirPrompts(description.controls);
+    fitCaptions(description.controls);
     chainTabOrder(std::move(tabStops));
 }
 
@@ -87,7 +88,36 @@ void Form::bindClick(const char *buttonName, std::function<void()> handler)
     if (!button)
         throw RuntimeError(QStringLiteral("Method or data member not found"), QStringLiteral("Click binding"),
                            QString::fromLatin1(buttonName), QStringLiteral("CommandButton"));
-    connect(button, &QAbstractButton::clicked, this, [handler = std::move(handler)] { runHandler(handler); });
+    connect(button, &QAbstractButton::clicked, this,
+            [this, name = QString::fromLatin1(buttonName), handler = std::move(handler)] {
+                const std::function<bool()> guard = m_clickGuards.value(name);
+                if (!guard || guard())
+                    runHandler(handler);
+            });
+}
+
+void Form::guardClick(const QString &buttonName, std::function<bool()> check)
+{
+    m_clickGuards.insert(buttonName, std::move(check));
+}
+
+// A caption that must show whole keeps clear of the pictures created before
+// its label, which stand in front of it.
+void Form::fitCaptions(std::span<const ControlDescription> rows)
+{
+    QList<QRect> pictures;
+    for (const ControlDescription &row : rows) {
+        if (row.kind == ControlKind::Image)
+            pictures.append(toPixels(row.rect));
+        if (row.kind != ControlKind::Label || !row.fitsCaption)
+            continue;
+        const QRect place = toPixels(row.rect);
+        QList<QRect> inFront;
+        for (const QRect &picture : pictures)
+            if (picture.intersects(place))
+                inFront.append(picture.translated(-place.topLeft()));
+        qobject_cast<Label *>(m_controls.value(QString::fromLatin1(row.name)).widget)->fitCaption(inFront);
+    }
 }
 
 void Form::deliverLoad()

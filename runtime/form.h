@@ -48,6 +48,10 @@ public:
 
     void deliverLoad();
 
+    // A check that runs before a button's Click handler: when it answers
+    // false, the click goes no further.
+    void guardClick(const QString &buttonName, std::function<bool()> check);
+
     // Lets a test or benchmark watch every box that line() is asked to paint,
     // in scale units, after it has been painted.
     using LineObserver = std::function<void(const QRectF &box)>;
@@ -86,6 +90,7 @@ private:
 
     void bindClick(const char *buttonName, std::function<void()> handler);
     void nameTextBoxesByTheirPrompts(std::span<const ControlDescription> rows);
+    void fitCaptions(std::span<const ControlDescription> rows);
     void chainTabOrder(std::vector<TabStop> tabStops);
     [[nodiscard]] QRect pixelBox(float x1, float y1, float x2, float y2) const;
     void addInk(const QRegion &fresh);
@@ -93,6 +98,7 @@ private:
     void presentInk();
 
     QHash<QString, Entry> m_controls;
+    QHash<QString, std::function<bool()>> m_clickGuards;
     QList<QWidget *> m_tabOrder; // the controls that take the focus, by tab index
     Colour m_backColor = 0;
     Colour m_fillColor = 0;

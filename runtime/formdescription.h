@@ -41,6 +41,7 @@ struct ControlDescription
     int tabIndex = -1;                 // -1: takes no tab position
     int maxLength = 0;                 // the most characters a text box takes; 0: no limit
     bool useMnemonic = true;           // a label's '&' underlines the next character
+    bool fitsCaption = false;          // a label's caption is shown whole, clear of the pictures in front
     const char *picture = nullptr;     // resource path of an image's GIF stream
     const char *tag = nullptr;         // extra value held by the control, never shown
     const char *prompt = nullptr;      // the label that names a text box for screen readers

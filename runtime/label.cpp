@@ -1,6 +1,6 @@
 #include "label.h"
 
-#include "inkabove.h"
+#include "captionfit.h"
 #include "mnemonic.h"
 
 #include <QPainter>
@@ -60,62 +60,47 @@ void Label::changeEvent(QEvent *event)
         invalidateLayout();
 }
 
-// The first line starts at the top edge, unless marks over its letters rise
-// above the line: then it starts just low enough to show them whole. Lines
-// below have the line above to rise into.
-static qreal roomAboveFirstLine(const QTextLayout &layout, const QTextLine &line)
+void Label::fitCaption(const QList<QRect> &inFront)
 {
-    return inkAboveLine(layout.text().mid(line.textStart(), line.textLength()), layout.font(), line.ascent());
+    m_fitted = true;
+    m_inFront = inFront;
+    invalidateLayout();
 }
 
-// Lays out lines until they pass the bottom edge. A caption can be far longer
-// than the label shows, so only a prefix is laid out, grown until the lines
-// that fit no longer depend on where the prefix ends.
-static std::unique_ptr<QTextLayout> layoutVisibleLines(const Mnemonic &mnemonic, const QFont &font,
-                                                       const QTextOption &option, QSizeF area)
+CaptionLayout Label::layOut(const QString &caption) const
 {
-    qsizetype prefix = 4096;
-    for (;;) {
-        const bool whole = prefix >= mnemonic.text.size();
-        auto layout = std::make_unique<QTextLayout>(whole ? mnemonic.text : mnemonic.text.left(prefix), font);
-        layout->setTextOption(option);
-        layout->setFormats(mnemonic.underlineFormats(layout->text().size()));
-        qreal y = 0;
-        bool settled = false; // the lines that show end before the prefix does
-        layout->beginLayout();
-        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-            line.setLineWidth(area.width());
-            if (line.lineNumber() == 0)
-                y = roomAboveFirstLine(*layout, line);
-            line.setPosition(QPointF(0, y));
-            y += line.height();
-            if (y >= area.height()) {
-                settled = line.textStart() + line.textLength() < layout->text().size();
-                break;
-            }
-        }
-        layout->endLayout();
-        if (whole || settled)
-            return layout;
-        prefix *= 4;
-    }
+    const Mnemonic mnemonic = m_useMnemonic ? parseMnemonic(caption) : Mnemonic{caption, {}};
+    QTextOption option(m_alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTextDirection(layoutDirection());
+    return layOutCaption(mnemonic, font(), {size(), option, m_fitted, m_inFront});
 }
 
 const QTextLayout &Label::layout() const
 {
     if (!m_layout) {
-        const Mnemonic mnemonic = m_useMnemonic ? parseMnemonic(m_caption) : Mnemonic{m_caption, {}};
-        QTextOption option(m_alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        option.setTextDirection(layoutDirection());
-        m_layout = layoutVisibleLines(mnemonic, font(), option, size());
+        CaptionLayout laidOut = layOut(m_caption);
+        m_layout = std::move(laidOut.layout);
+        m_cut = laidOut.cut;
     }
     return *m_layout;
+}
+
+bool Label::captionCut() const
+{
+    layout();
+    return m_cut;
+}
+
+bool Label::wouldCut(const QString &caption) const
+{
+    return layOut(caption).cut;
 }
 
 void Label::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    painter.setClipRect(rect()); // on paper too, where nothing else clips
     painter.fillRect(rect(), palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
     layout().draw(&painter, QPointF(0, 0));

@@ -127,14 +127,18 @@ void CommandLineTest::shouldSaveTheCardTheWindowWouldShow_data()
 }
 
 // The PNG written from the command line is what this process draws for the
-// same texts, which the window's own tests compare with the screen.
+// same texts, which the window's own tests compare with the screen; a text
+// cut short on the card is named in one line each, and the card is saved.
 void CommandLineTest::shouldSaveTheCardTheWindowWouldShow()
 {
     QFETCH(CardTexts, texts);
     QTemporaryDir folder;
     const Run run =
         runProgram(textArguments(texts) << QStringLiteral("--save") << QStringLiteral("card.png"), folder.path());
-    QCOMPARE(run.err, QString());
+    QString cutLines;
+    for (const QString &cut : CardPage(texts).cutTexts())
+        cutLines += QStringLiteral("tallowin: %1 is too long to show whole on the card; it is cut short\n").arg(cut);
+    QCOMPARE(run.err, cutLines);
     QCOMPARE(run.status, 0);
     const QImage saved(folder.filePath(QStringLiteral("card.png")));
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), CardPage(texts).image());
