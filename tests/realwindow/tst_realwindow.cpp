@@ -88,13 +88,15 @@ void RealWindowTest::shouldGoFromEntryToThankYouAndCloseCleanly()
     // The card.
     program.clickAt(invitation.center());
     QTRY_VERIFY(pixels::count(program.screenshot(), placeOf("lbl_SpecialMessage"), LightYellow) > 100);
-    shown = program.screenshot();
-    QCOMPARE(shown.copy(placeOf("lbl_To")), cardLabelShowing("lbl_To", "Dear Alice"));
+    // Each label is waited for as it is compared: on a busy machine one may
+    // reach the screen a frame after another.
+    QTRY_COMPARE(program.screenshot().copy(placeOf("lbl_To")), cardLabelShowing("lbl_To", "Dear Alice"));
     const QRect fromBesideGlasses(placeOf("lbl_From").topLeft(),
                                   QPoint(placeOf("img_Glass").left() - 1, placeOf("lbl_From").bottom()));
-    QCOMPARE(
-        shown.copy(fromBesideGlasses),
+    QTRY_COMPARE(
+        program.screenshot().copy(fromBesideGlasses),
         cardLabelShowing("lbl_From", "From Bob & Co").copy(fromBesideGlasses.translated(-fromBesideGlasses.topLeft())));
+    shown = program.screenshot();
     QVERIFY(pixels::count(shown, placeOf("lbl_Center"), LightGreen) > 50);
     QCOMPARE(pixels::count(shown, placeOf("img_Cake"), Black), 0); // its own near-black background
     QVERIFY(pixels::count(shown, placeOf("img_Angel"), Black) < placeOf("img_Angel").width() * 106 * 3 / 4);
@@ -136,13 +138,12 @@ void RealWindowTest::shouldSetNamesFromManyLanguagesInTheCardsFace()
     program.clickAt(invitation.center());
     QTRY_VERIFY(pixels::count(program.screenshot(), placeOf("lbl_SpecialMessage"), LightYellow) > 100);
 
-    const QImage shown = program.screenshot();
-    QCOMPARE(shown.copy(placeOf("lbl_To")), cardLabelShowing("lbl_To", "Dear " + recipient));
+    QTRY_COMPARE(program.screenshot().copy(placeOf("lbl_To")), cardLabelShowing("lbl_To", "Dear " + recipient));
     const QRect centre = placeOf("lbl_Center");
     const QRect centreAboveCake(centre.topLeft(), QSize(centre.width(), placeOf("img_Cake").top() - centre.top()));
-    QCOMPARE(shown.copy(centreAboveCake), cardLabelShowing("lbl_Center", message).copy(0, 0, centreAboveCake.width(),
-                                                                                         centreAboveCake.height()));
-    keepScreenshot(shown, "card-languages");
+    QTRY_COMPARE(program.screenshot().copy(centreAboveCake),
+                 cardLabelShowing("lbl_Center", message).copy(0, 0, centreAboveCake.width(), centreAboveCake.height()));
+    keepScreenshot(program.screenshot(), "card-languages");
     program.key("alt+F4");
     QCOMPARE(program.waitForExit(), 0);
 }
