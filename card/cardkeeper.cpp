@@ -80,6 +80,21 @@ CardKeeper::CardKeeper(frm_Birthday &window)
         m_window.addAction(menuKey);
     }
     m_window.installEventFilter(this);
+    if (QWidget *thanks = m_window.findChild<QWidget *>(QStringLiteral("lbl_Thankyou")))
+        thanks->setAccessibleDescription(QStringLiteral("New Card: Ctrl+N. The Menu key opens the menu."));
+}
+
+// A screen reader tells of the card's steps and their keys with the button
+// it reads on the card page.
+void CardKeeper::describeSteps()
+{
+    QStringList steps;
+    for (const Step &step : m_steps)
+        if (step.action)
+            steps.append(QStringLiteral("%1: %2").arg(step.action->text(), step.action->shortcut().toString()));
+    if (QWidget *sendNow = m_window.findChild<QWidget *>(QStringLiteral("cmd_SendNow")))
+        sendNow->setAccessibleDescription(steps.join(QStringLiteral(", "))
+                                          + QStringLiteral(". The Menu key opens the card's menu."));
 }
 
 void CardKeeper::addStep(const QString &text, const QKeySequence &shortcut, const std::function<void()> &step)
@@ -98,6 +113,7 @@ void CardKeeper::addStep(const QString &text, const QKeySequence &shortcut, cons
     });
     m_window.addAction(action);
     m_steps.append({action, offered});
+    describeSteps();
 }
 
 // The card page is the one page with the button that sends the card.

@@ -40,6 +40,7 @@ private:
                  const std::function<bool()> &offered);
     void showMenu(const QPoint &position);
     void showMenuFromTheKeyboard();
+    void describeSteps();
 
     [[nodiscard]] std::optional<QString> saveCardShown(const QString &fileName) const;
     void copy();

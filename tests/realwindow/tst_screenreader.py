@@ -167,6 +167,9 @@ def card(program, window):
           "the cake lost its own dark background")
     send = window.place_of("push button", "Send it now")
     check(screens.count(shown, send, BLACK) < screens.area_of(send) / 2, "'Send it now' is not drawn")
+    described = program.control("push button", "Send it now").get_description()
+    check("Edit Texts: Ctrl+E" in described and "New Card: Ctrl+N" in described and "Menu key" in described,
+          f"a screen reader is told of the card's steps as {described!r}")
     keep_screenshot(shown, window, "card")
 
     star = window.place_of("image", "Two turning stars")
