@@ -56,6 +56,23 @@ FilesTimes filesMilliseconds()
     return {window, millisecondsSince(clock)};
 }
 
+struct Measured
+{
+    QString label;
+    QList<double> milliseconds;
+};
+
+// Two figures of one section, and the second against the first.
+void reportPair(const QString &title, const Measured &first, const Measured &second, const QString &ratio, int decimals)
+{
+    report::section(title);
+    const Figures a = Figures::of(first.milliseconds), b = Figures::of(second.milliseconds);
+    report::figure(first.label, a.text(decimals), a.median);
+    report::figure(second.label, b.text(decimals), b.median);
+    const double value = b.median / a.median;
+    report::figure(ratio, QString::number(value, 'f', 2), value);
+}
+
 } // namespace
 
 void measureHandover(int runs)
@@ -71,16 +88,11 @@ void measureHandover(int runs)
         window.append(times.window);
         written.append(times.written);
     }
-    report::section(QStringLiteral("Pasting into the message box (ms: median [min-max] of %1 runs)").arg(runs));
-    const Figures usualMs = Figures::of(usual), millionMs = Figures::of(million);
-    report::figure(QStringLiteral("a line"), usualMs.text(2), usualMs.median);
-    report::figure(QStringLiteral("a million characters of many scripts"), millionMs.text(2), millionMs.median);
-    report::figure(QStringLiteral("ratio"), QString::number(millionMs.median / usualMs.median, 'f', 2),
-                   millionMs.median / usualMs.median);
-    report::section(QStringLiteral("The card's files for mail and drag (ms: median [min-max] of %1 runs)").arg(runs));
-    const Figures windowMs = Figures::of(window), writtenMs = Figures::of(written);
-    report::figure(QStringLiteral("the window's thread, as the card shows"), windowMs.text(1), windowMs.median);
-    report::figure(QStringLiteral("until written"), writtenMs.text(1), writtenMs.median);
-    report::figure(QStringLiteral("  the window's share"), QString::number(windowMs.median / writtenMs.median, 'f', 2),
-                   windowMs.median / writtenMs.median);
+    reportPair(QStringLiteral("Pasting into the message box (ms: median [min-max] of %1 runs)").arg(runs),
+               {QStringLiteral("a line"), usual}, {QStringLiteral("a million characters of many scripts"), million},
+               QStringLiteral("ratio"), 2);
+    reportPair(QStringLiteral("The card's files for mail and drag (ms: median [min-max] of %1 runs)").arg(runs),
+               {QStringLiteral("the window's thread, as the card shows"), window},
+               {QStringLiteral("until written"), written},
+               QStringLiteral("  until written, against the window's thread"), 1);
 }
