@@ -541,9 +541,7 @@ void HandoverTest::shouldStartTheMailProgramTheWayItTakesTheCard()
     QCOMPARE(QFileInfo(attached).fileName(), QStringLiteral("Birthday card for Zoë Σοφία Bo 1 c.gif"));
     QCOMPARE(QFileInfo(QFileInfo(attached).absolutePath()).absolutePath(), attachmentFolder());
     QVERIFY(contentsOf(attached).startsWith("GIF89a"));
-    if (told)
-        QTRY_VERIFY(window.window()->findChild<QMessageBox *>());
-    QTest::qWait(50);
+    // The message, if any, is made in the same step that starts the mail program.
     auto *box = window.window()->findChild<QMessageBox *>();
     QCOMPARE(box != nullptr, told);
     if (box)
