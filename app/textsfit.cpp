@@ -2,6 +2,7 @@
 
 #include "frm_birthday.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -46,7 +47,8 @@ QString inOneSentence(const QStringList &names)
 // Answers whether to go on to the card.
 bool askAboutCutTexts(frm_Birthday &window, const QStringList &names)
 {
-    QMessageBox box(QMessageBox::Question, window.windowTitle(), inOneSentence(names), QMessageBox::NoButton, &window);
+    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), inOneSentence(names),
+                    QMessageBox::NoButton, &window);
     box.setInformativeText(QStringLiteral("The card will show what fits, ended with \u201c\u2026\u201d."));
     QPushButton *shorten = box.addButton(QStringLiteral("Shorten It"), QMessageBox::RejectRole);
     box.addButton(QStringLiteral("View Card As It Is"), QMessageBox::AcceptRole);
