@@ -107,7 +107,8 @@ void CardKeeper::addStep(const QString &text, const QKeySequence &shortcut, cons
 {
     auto *action = new QAction(text, this);
     action->setShortcut(shortcut);
-    connect(action, &QAction::triggered, this, [step, offered] {
+    connect(action, &QAction::triggered, this, [this, step, offered] {
+        m_menu->close(); // a screen reader's press leaves the menu open otherwise
         if (offered())
             step();
     });

@@ -98,7 +98,7 @@ class WaylandScreen:
     """A weston started by with-weston.sh with the debug protocol on, for
     screenshots, and our test control module, for keys and close requests."""
     name = "Wayland"
-    KEY_CODES = {"Return": [28], "KP_Enter": [96], "Escape": [1], "Up": [103],  # evdev codes
+    KEY_CODES = {"Return": [28], "KP_Enter": [96], "Escape": [1], "Up": [103], "Down": [108],  # evdev codes
                  "ctrl+s": [29, 31], "ctrl+p": [29, 25], "ctrl+e": [29, 18], "ctrl+n": [29, 49]}
 
     def screenshot(self):

@@ -136,9 +136,14 @@ def card_origin(screen, program):
 
 
 def choose_email_card(screen, program):
-    """A right click on the card, then the menu's last entry. The menu is a
-    pop-up, which the accessibility bus does not list: it shows on the
-    screen, at the pointer."""
+    """A right click on the card, then the menu's last entry."""
+    choose_from_menu(screen, program, "Up")  # from no entry to the last
+
+
+def choose_from_menu(screen, program, key):
+    """A right click on the card, then the entry the key leads to. The menu
+    is a pop-up, which the accessibility bus does not list on Wayland: it
+    shows on the screen, at the pointer."""
     x, y = card_origin(screen, program)
     screen.move_pointer(x + CARD_SPOT[0], y + CARD_SPOT[1])
     menu_area = (x + CARD_SPOT[0], y + CARD_SPOT[1], 100, 60)
@@ -147,7 +152,7 @@ def choose_email_card(screen, program):
     screen.release_button("right")
     wait_until(lambda: screens.count(screen.screenshot(), menu_area, (0, 0, 0))
                < screens.count(before, menu_area, (0, 0, 0)) // 2, "the right-click menu shows")
-    screen.key("Up")  # from no entry to the last
+    screen.key(key)
     screen.key("Return")
 
 

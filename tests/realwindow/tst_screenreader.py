@@ -16,6 +16,7 @@ import tempfile
 import time
 
 import screens
+import tst_handover
 from screenreader import INVITATION, Atspi, Program, TestFailure, check, text_of, wait_until
 from screens import BLACK, CYAN, LIGHT_GREEN, LIGHT_GREY, LIGHT_YELLOW, MAGENTA, ORANGE, RED
 
@@ -194,10 +195,34 @@ def texts_in_boxes(program):
     return {box: text_of(program.control("text", prompt)) for box, prompt in PROMPTS.items()}
 
 
+def choose_first_from_menu(program, window, item):
+    """On X11 Shift+F10 opens the card's menu, which the accessibility bus
+    lists, and the item is pressed over the bus, as a screen reader presses
+    it. On Wayland the bus does not list the pop-up: a right click opens it,
+    and the keys choose its first item."""
+    if window.screen.name != "X11":
+        tst_handover.choose_from_menu(window.screen, program, "Down")
+        window.screen.move_pointer(0, 0)  # away from the window, whose pixels are looked at
+        return
+    window.screen.key("shift+F10")
+
+    def menu_item():
+        for menu in (program.window.get_child_at_index(i) for i in range(program.window.get_child_count())):
+            if menu is not None and menu.get_role() == Atspi.Role.POPUP_MENU:
+                for entry in (menu.get_child_at_index(i) for i in range(menu.get_child_count())):
+                    if entry is not None and entry.get_name() == item:
+                        return entry
+        return None
+
+    entry = wait_until(menu_item, f"the card's menu offers {item!r}")
+    check(Atspi.Action.do_action(entry, 0), f"pressing {item!r} failed")
+
+
 def back_to_edit_texts(program, window):
-    """Ctrl+E on the card: the entry page again, on its light grey, the texts
-    as typed; View Card closes the curtain again and shows the same card."""
-    window.screen.key("ctrl+e")
+    """Edit Texts from the card's menu: the entry page again, on its light
+    grey, the texts as typed; View Card closes the curtain again and shows
+    the same card."""
+    choose_first_from_menu(program, window, "Edit Texts")
     program.wait_for_page(ENTRY_PAGE, "entry, by Edit Texts,")
     typed = {"recipient": RECIPIENT, "sender": SENDER, "message": MESSAGE}
     check(texts_in_boxes(program) == typed, f"the boxes hold {texts_in_boxes(program)}, not {typed}")
