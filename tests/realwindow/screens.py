@@ -126,6 +126,10 @@ class WaylandScreen:
         """Has the compositor send the window a close request."""
         self.control("close")
 
+    def place(self, title, x, y):
+        """Puts the window's top left corner at this point of the screen."""
+        self.control(f"place {x} {y} {title}")
+
     def move_pointer(self, x, y):
         self.control(f"move {x} {y}")
 

@@ -15,6 +15,8 @@ reads must carry them exactly. Each case has a session bus of its own:
   portal     inside a sandbox (a Snap): the real xdg-desktop-portal and its
              GTK back end (GNOME)
   xdg-email  inside a sandbox, no portal on the bus: xdg-email, from xdg-utils
+  silent portal   inside a sandbox, a portal that never answers: xdg-email
+             all the same, once the portal has had its time
   neither    no mail program, no portal and no xdg-email: a message offers
              Save Card As…
   drag       the card dragged onto a small drop target of the test
@@ -41,7 +43,8 @@ MESSAGE = "C:\\new\\temp + & % # 'q' \"d\", done"
 TEXTS = ["--to", RECIPIENT, "--from", SENDER, "--message", MESSAGE]
 ATTACHMENT_NAME = "Birthday card for Zoë Σοφία Bo 1 c.gif"
 MAYBE_WITHOUT_CARD = "The card was handed to your mail program."
-SANDBOXED = ["portal", "xdg-email"]
+SANDBOXED = ["portal", "xdg-email", "silent portal"]
+SILENT_PORTAL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "silentportal.py")
 ALWAYS = ["org.a11y.Bus", "ca.desrt.dconf"]
 DROP_TARGET_COLOUR = (0, 255, 255)  # the drop target's window, all of it
 PORTAL = ["org.freedesktop.portal.Desktop", "org.freedesktop.impl.portal.desktop.gtk",
@@ -59,6 +62,10 @@ def prepare(folder, case):
     os.makedirs(services)
     for name in ALWAYS + (PORTAL if case == "portal" else []):
         os.symlink(f"/usr/share/dbus-1/services/{name}.service", os.path.join(services, f"{name}.service"))
+    if case == "silent portal":
+        with open(os.path.join(services, "silent-portal.service"), "w", encoding="utf-8") as service:
+            service.write(f"[D-BUS Service]\nName=org.freedesktop.portal.Desktop\n"
+                          f"Exec=/usr/bin/python3 {SILENT_PORTAL}\n")
     with open(os.path.join(folder, "bus.conf"), "w", encoding="utf-8") as conf:
         conf.write(f"""<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
@@ -177,7 +184,8 @@ def check_attachment(path, environment, executable):
 
 def check_mail(folder, environment, executable, case):
     record = os.path.join(folder, "bin", stand_in_name(case) + ".record")
-    wait_until(lambda: os.path.exists(record) and os.path.getsize(record) > 0, "the mail program is asked to write")
+    wait_until(lambda: os.path.exists(record) and os.path.getsize(record) > 0, "the mail program is asked to write",
+               seconds=60)
     with open(record, encoding="utf-8") as lines:
         address = lines.read().strip()
     check(address.startswith("mailto:?"), f"the mail program got {address!r}, not a mail without an address")
@@ -234,9 +242,21 @@ def drag_card(screen, program, executable, environment, folder, with_file):
     os.mkdir(dropped)
     target = subprocess.Popen([os.environ["DROP_TARGET"], dropped], env=environment)
     try:
-        x, y = card_origin(screen, program)
         place = wait_until(lambda: screens.find_rectangle(screen.screenshot(), DROP_TARGET_COLOUR, (240, 240)),
                            "the drop target shows")
+        if screen.name == "Wayland":
+            # The compositor puts new windows anywhere, and the press that
+            # starts the drag raises the card's window over whatever it
+            # covers: the two are put side by side.
+            width = screen.screenshot().size[0]
+            screen.place("Birthday", 10, 50)
+            screen.place("drop target", width - 270, 50)
+            place = wait_until(lambda: screens.find_rectangle(screen.screenshot(), DROP_TARGET_COLOUR, (240, 240))
+                               if screens.find_rectangle(screen.screenshot(), DROP_TARGET_COLOUR, (240, 240))
+                               and screens.find_rectangle(screen.screenshot(), DROP_TARGET_COLOUR,
+                                                          (240, 240))[0] > width // 2 else None,
+                               "the drop target stands beside the card")
+        x, y = card_origin(screen, program)
         start = (x + CARD_SPOT[0], y + CARD_SPOT[1])
         end = (place[0] + 120, place[1] + 120)
         screen.move_pointer(*start)
@@ -317,7 +337,7 @@ def main():
         sys.exit(__doc__)
     executable = sys.argv[1]
     screen = screens.current_screen()
-    cases = ["direct", "kde", "portal", "xdg-email", "neither", "drag", "drag, no file"]
+    cases = ["direct", "kde", "portal", "xdg-email", "silent portal", "neither", "drag", "drag, no file"]
     failed = []
     for case in cases:
         with tempfile.TemporaryDirectory() as folder:

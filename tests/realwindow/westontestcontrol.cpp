@@ -10,6 +10,9 @@
 //   press CODE      presses the pointer's button with this evdev code
 //   release CODE    lets it go (272 is the left button, 273 the right)
 //   close           asks every window to close
+//   place X Y TITLE puts the window of this title with its top left corner
+//                   at this point of the screen, where the compositor would
+//                   have put it anywhere
 extern "C" {
 #include <libweston-desktop/libweston-desktop.h>
 #include <libweston/libweston.h>
@@ -53,6 +56,27 @@ void closeEveryWindow(weston_compositor *compositor)
     {
         if (weston_desktop_surface *window = weston_surface_get_desktop_surface(view->surface))
             weston_desktop_surface_close(window);
+    }
+}
+
+void placeWindow(weston_compositor *compositor, const std::string &words)
+{
+    std::istringstream in(words);
+    float x = 0;
+    float y = 0;
+    std::string title;
+    in >> x >> y >> std::ws;
+    std::getline(in, title);
+    weston_view *view = nullptr;
+    wl_list_for_each(view, &compositor->view_list, link)
+    {
+        weston_desktop_surface *window = weston_surface_get_desktop_surface(view->surface);
+        const char *shown = window ? weston_desktop_surface_get_title(window) : nullptr;
+        if (shown && title == shown) {
+            const weston_geometry frame = weston_desktop_surface_get_geometry(window);
+            weston_view_set_position(view, x - float(frame.x), y - float(frame.y));
+            weston_view_schedule_repaint(view);
+        }
     }
 }
 
@@ -106,6 +130,8 @@ void run(TestControl &control, const std::string &command)
 {
     if (command == "close")
         closeEveryWindow(control.compositor);
+    else if (command.rfind("place ", 0) == 0)
+        placeWindow(control.compositor, command.substr(6));
     else if (command.rfind("key ", 0) == 0)
         pressKeys(&control.seat, keyCodes(command.substr(4)));
     else if (command.rfind("move ", 0) == 0)
