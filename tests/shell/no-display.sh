@@ -45,7 +45,14 @@ done
 fallback=$(bash "$(dirname "$0")/../realwindow/with-xvfb.sh" bash -c '
     WAYLAND_DISPLAY=no-such-socket XDG_RUNTIME_DIR='"$runtime"' "$0" & pid=$!
     timeout 60 xdotool search --sync --onlyvisible --name "^Birthday$" >/dev/null
-    wmctrl -c Birthday
+    # On a busy machine the window manager may not manage the window yet
+    # when it first shows: the close is asked for until the program ends.
+    for attempt in $(seq 60); do
+        wmctrl -c Birthday 2>/dev/null
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 1
+    done
+    kill "$pid" 2>/dev/null
     wait "$pid"
     echo "exit status $?"' "$program" 2>&1)
 if [ "$fallback" = "exit status 0" ]; then
