@@ -25,9 +25,14 @@ namespace {
 constexpr int usageStatus = 2;
 constexpr int failureStatus = 1;
 
-int complain(const QString &line, int status)
+void warn(const QString &line)
 {
     std::fprintf(stderr, "%s\n", qPrintable(line));
+}
+
+int complain(const QString &line, int status)
+{
+    warn(line);
     return status;
 }
 
@@ -91,7 +96,7 @@ int saveCardAndEnd(char *programName, const CommandLine &line)
     if (const std::optional<QString> problem = saveCard(card, line.saveFile))
         return complain(QStringLiteral("tallowin: ") + *problem, failureStatus);
     for (const QString &cut : card.cutTexts())
-        complain(QStringLiteral("tallowin: %1 is too long to show whole on the card; it is cut short").arg(cut), 0);
+        warn(QStringLiteral("tallowin: %1 is too long to show whole on the card; it is cut short").arg(cut));
     return 0;
 }
 

@@ -102,10 +102,10 @@ QList<QFont> sizesDownFrom(const QFont &font)
     return sizes;
 }
 
-// What fits at the smallest size, its last line ended with "…".
-CaptionLayout cutAtSmallest(const Mnemonic &caption, const QFont &font, const CaptionPlace &place)
+// What fits at the smallest size, as `lines` laid it out there, its last
+// line ended with "…".
+CaptionLayout cutAtSmallest(const Mnemonic &caption, const QFont &font, const CaptionPlace &place, const Lines &lines)
 {
-    const Lines lines = layOutLines(caption, font, place, true);
     const QString rest = caption.text.mid(lines.lastStart);
     const QString last = QFontMetricsF(font).elidedText(rest, Qt::ElideRight, lines.lastWidth);
     const Mnemonic shortened{caption.text.left(lines.lastStart) + last, {}};
@@ -121,20 +121,25 @@ CaptionLayout layOutCaption(const Mnemonic &caption, const QFont &font, const Ca
     Lines atOwnSize = layOutLines(caption, font, place, true);
     if (atOwnSize.whole)
         return {std::move(atOwnSize.layout), false};
-    // The largest size that fits, found by halving the sizes between.
+    // The largest size that fits, found by halving the sizes between; the
+    // layout of the one that fits is the one kept.
     const QList<QFont> sizes = sizesDownFrom(font);
     qsizetype fits = sizes.size() - 1; // the largest size known to fit, once it does
     qsizetype tooLarge = 0;            // the smallest size known not to
-    if (!layOutLines(caption, sizes.at(fits), place, true).whole)
-        return cutAtSmallest(caption, sizes.at(fits), place);
+    Lines fitting = layOutLines(caption, sizes.at(fits), place, true);
+    if (!fitting.whole)
+        return cutAtSmallest(caption, sizes.at(fits), place, fitting);
     while (fits - tooLarge > 1) {
         const qsizetype middle = (fits + tooLarge) / 2;
-        if (layOutLines(caption, sizes.at(middle), place, true).whole)
+        Lines tried = layOutLines(caption, sizes.at(middle), place, true);
+        if (tried.whole) {
             fits = middle;
-        else
+            fitting = std::move(tried);
+        } else {
             tooLarge = middle;
+        }
     }
-    return {layOutLines(caption, sizes.at(fits), place, true).layout, false};
+    return {std::move(fitting.layout), false};
 }
 
 } // namespace forms
