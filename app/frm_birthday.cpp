@@ -1,6 +1,7 @@
 #include "frm_birthday.h"
 
 #include "birthdayform.h"
+#include "cardwords.h"
 #include "defaultinstance.h"
 
 using forms::defaultInstance;
@@ -68,10 +69,11 @@ void frm_Birthday::cmd_ViewMessage_Click()
     control("img_Angel").setVisible(true);
     control("img_Star").setVisible(true);
     control("img_Glass").setVisible(true);
+    showCardInItsLanguage();
     const QString recipient = control("txt_Receipient").text();
-    control("lbl_To").setCaption(QStringLiteral("Dear") + QStringLiteral(" ") + recipient);
+    control("lbl_To").setCaption(greeting(recipient));
     const QString sender = control("txt_Sender").text();
-    control("lbl_From").setCaption(QStringLiteral("From") + QStringLiteral(" ") + sender);
+    control("lbl_From").setCaption(signature(sender));
     const QString message = control("txt_Message").text();
     control("lbl_Center").setCaption(message);
 }
@@ -93,6 +95,14 @@ void frm_Birthday::cmd_SendNow_Click()
     control("cmd_SendNow").setVisible(false);
     control("lbl_Thankyou").setVisible(true);
     control("lbl_Sent").setVisible(true);
+}
+
+// The card's own words and the way they read follow the card's language.
+void frm_Birthday::showCardInItsLanguage()
+{
+    control("lbl_SpecialMessage").setCaption(birthdayWish());
+    for (const char *name : {"lbl_To", "lbl_From", "lbl_Center", "lbl_SpecialMessage"})
+        control(name).setRightToLeft(cardReadsRightToLeft());
 }
 
 // Two black bands grow from the side edges, one twip a pass, until they meet;

@@ -16,6 +16,7 @@ private:
     void cmd_ViewMessage_Click();
     void cmd_SendNow_Click();
     void CloseCurtain();
+    void showCardInItsLanguage();
 
     // The curtain's sides, in twips. Long rather than Integer, so that the
     // curtain closes over a window of any size a desktop can give.

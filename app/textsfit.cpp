@@ -1,57 +1,77 @@
 #include "textsfit.h"
 
+#include "cardwords.h"
 #include "frm_birthday.h"
+#include "translate.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <bit>
+
 namespace {
 
-// Each text as the card shows it, and how a message names it.
+// Each text as the card shows it, and the line that names it cut short when
+// a card is saved from the command line.
 struct CardText
 {
     const char *label;
     const char *box;
-    const char *prefix;
-    const char *name;
+    QString (*shownAs)(const QString &typed);
+    const char *cutLine;
 };
 
-constexpr CardText CardTexts[] = {
-    {"lbl_To", "txt_Receipient", "Dear ", "the recipient's name"},
-    {"lbl_From", "txt_Sender", "From ", "the sender's name"},
-    {"lbl_Center", "txt_Message", "", "the message"},
-};
-
-QStringList textsThatWouldBeCut(const frm_Birthday &window)
+QString asTyped(const QString &typed)
 {
-    QStringList cut;
-    for (const CardText &text : CardTexts) {
-        const QString caption = QString::fromLatin1(text.prefix) + window.control(QString::fromLatin1(text.box)).text();
-        if (window.control(QString::fromLatin1(text.label)).wouldCutCaption(caption))
-            cut.append(QString::fromLatin1(text.name));
+    return typed;
+}
+
+const CardText CardTexts[] = {
+    {"lbl_To", "txt_Receipient", greeting,
+     QT_TRANSLATE_NOOP("TextsFit", "the recipient's name is too long to show whole on the card; it is cut short")},
+    {"lbl_From", "txt_Sender", signature,
+     QT_TRANSLATE_NOOP("TextsFit", "the sender's name is too long to show whole on the card; it is cut short")},
+    {"lbl_Center", "txt_Message", asTyped,
+     QT_TRANSLATE_NOOP("TextsFit", "the message is too long to show whole on the card; it is cut short")},
+};
+
+// One whole sentence for each set of texts cut short, as the bits of their
+// places in CardTexts, so that each language words and orders it its way.
+constexpr const char *CutSentences[] = {
+    nullptr,
+    QT_TRANSLATE_NOOP("TextsFit", "The recipient's name is too long to show whole on the card."),
+    QT_TRANSLATE_NOOP("TextsFit", "The sender's name is too long to show whole on the card."),
+    QT_TRANSLATE_NOOP("TextsFit", "The recipient's name and the sender's name are too long to show whole on the card."),
+    QT_TRANSLATE_NOOP("TextsFit", "The message is too long to show whole on the card."),
+    QT_TRANSLATE_NOOP("TextsFit", "The recipient's name and the message are too long to show whole on the card."),
+    QT_TRANSLATE_NOOP("TextsFit", "The sender's name and the message are too long to show whole on the card."),
+    QT_TRANSLATE_NOOP("TextsFit",
+                      "The recipient's name, the sender's name and the message are too long to show whole on the card."),
+};
+
+// The bits of the texts that the card would show only in part.
+unsigned textsThatWouldBeCut(const frm_Birthday &window)
+{
+    unsigned cut = 0;
+    for (std::size_t i = 0; i < std::size(CardTexts); ++i) {
+        const CardText &text = CardTexts[i];
+        const QString shown = text.shownAs(window.control(QString::fromLatin1(text.box)).text());
+        if (window.control(QString::fromLatin1(text.label)).wouldCutCaption(shown))
+            cut |= 1u << i;
     }
     return cut;
 }
 
-QString inOneSentence(const QStringList &names)
-{
-    QString listed = names.size() == 1
-        ? names.first()
-        : names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
-    listed[0] = listed.at(0).toUpper();
-    return QStringLiteral("%1 %2 too long to show whole on the card.")
-        .arg(listed, names.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
-}
-
 // Answers whether to go on to the card.
-bool askAboutCutTexts(frm_Birthday &window, const QStringList &names)
+bool askAboutCutTexts(frm_Birthday &window, unsigned cut)
 {
-    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), inOneSentence(names),
-                    QMessageBox::NoButton, &window);
-    box.setInformativeText(QStringLiteral("The card will show what fits, ended with \u201c\u2026\u201d."));
-    QPushButton *shorten = box.addButton(QStringLiteral("Shorten It"), QMessageBox::RejectRole);
-    box.addButton(QStringLiteral("View Card As It Is"), QMessageBox::AcceptRole);
+    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
+                    forms::translate("TextsFit", CutSentences[cut]), QMessageBox::NoButton, &window);
+    box.setInformativeText(
+        forms::translate("TextsFit", "The card will show what fits, ended with \u201c\u2026\u201d."));
+    QPushButton *shorten = box.addButton(forms::translate("TextsFit", "Shorten It"), QMessageBox::RejectRole);
+    box.addButton(forms::translate("TextsFit", "View Card As It Is"), QMessageBox::AcceptRole);
     box.setDefaultButton(shorten);
     box.exec();
     return box.clickedButton() != shorten;
@@ -62,12 +82,11 @@ bool askAboutCutTexts(frm_Birthday &window, const QStringList &names)
 void checkTextsBeforeViewCard(frm_Birthday &window)
 {
     window.guardClick(QStringLiteral("cmd_OK"), [&window] {
-        const QStringList cut = textsThatWouldBeCut(window);
-        if (cut.isEmpty() || askAboutCutTexts(window, cut))
+        const unsigned cut = textsThatWouldBeCut(window);
+        if (cut == 0 || askAboutCutTexts(window, cut))
             return true;
-        for (const CardText &text : CardTexts)
-            if (cut.first() == QLatin1String(text.name))
-                window.control(QString::fromLatin1(text.box)).setFocus();
+        const CardText &first = CardTexts[std::countr_zero(cut)];
+        window.control(QString::fromLatin1(first.box)).setFocus();
         return false;
     });
 }
@@ -77,6 +96,6 @@ QStringList textsCutOnTheCard(const frm_Birthday &window)
     QStringList cut;
     for (const CardText &text : CardTexts)
         if (window.control(QString::fromLatin1(text.label)).captionCut())
-            cut.append(QString::fromLatin1(text.name));
+            cut.append(forms::translate("TextsFit", text.cutLine));
     return cut;
 }

@@ -10,5 +10,6 @@ class frm_Birthday;
 // and lets the person go back and shorten it or view the card as it is.
 void checkTextsBeforeViewCard(frm_Birthday &window);
 
-// The texts the card page shows cut short, in words: "the message".
+// A line for each text the card page shows cut short, as a saved card
+// reports it: "the message is too long to show whole on the card; …".
 [[nodiscard]] QStringList textsCutOnTheCard(const frm_Birthday &window);

@@ -2,6 +2,7 @@
 
 #include "birthdayform.h"
 #include "frm_birthday.h"
+#include "translate.h"
 
 #include <QString>
 
@@ -21,7 +22,7 @@ QString startingText(const char *name)
 {
     for (const forms::ControlDescription &row : birthdayFormDescription().controls)
         if (qstrcmp(row.name, name) == 0)
-            return QString::fromUtf16(row.text);
+            return forms::translate(birthdayFormDescription().name, row.text);
     return {};
 }
 

@@ -5,6 +5,8 @@
 #include "application.h"
 #include "benchmarks.h"
 #include "cardkeeper.h"
+#include "cardlanguagemenu.h"
+#include "windowlanguage.h"
 #include "figures.h"
 #include "report.h"
 #include "frm_birthday.h"
@@ -104,8 +106,8 @@ int runFirstPaintChild(int argc, char *argv[])
 {
     FirstPaintReporter reporter;
     if (argc > 2 && qstrcmp(argv[2], "card") == 0) {
-        return forms::start<frm_Birthday>(argc, argv, [&reporter](frm_Birthday &window) {
-            CardKeeper::attachTo(window);
+        return forms::start<frm_Birthday>(argc, argv, installWindowLanguage, [&reporter](frm_Birthday &window) {
+            offerCardLanguages(CardKeeper::attachTo(window));
             window.installEventFilter(&reporter);
         });
     }

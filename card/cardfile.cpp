@@ -5,6 +5,7 @@
 #include "printable.h"
 #include "savetarget.h"
 #include "wholefile.h"
+#include "translate.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,15 +14,15 @@
 
 static QString cannotSave(const QString &fileName, const QString &reason)
 {
-    return QStringLiteral("cannot save %1: %2").arg(forms::printable(QDir::toNativeSeparators(fileName)), reason);
+    return forms::translate("CardFile", "cannot save %1: %2").arg(forms::printable(QDir::toNativeSeparators(fileName)), reason);
 }
 
 std::optional<QString> whyNotACardFileName(const QString &fileName)
 {
     if (!cardFormatOf(fileName))
-        return cannotSave(fileName, QStringLiteral("a card is saved as %1").arg(cardFormatsInWords()));
+        return cannotSave(fileName, forms::translate("CardFile", "a card is saved as %1").arg(cardFormatsInWords()));
     if (QFileInfo(fileName).completeBaseName().isEmpty())
-        return cannotSave(fileName, QStringLiteral("the file needs a name before its extension"));
+        return cannotSave(fileName, forms::translate("CardFile", "the file needs a name before its extension"));
     return std::nullopt;
 }
 

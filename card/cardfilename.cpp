@@ -1,6 +1,7 @@
 #include "cardfilename.h"
 
 #include "cardtexts.h"
+#include "cardwords.h"
 
 #include <QTextBoundaryFinder>
 
@@ -19,10 +20,10 @@ QString safeForFileName(const QString &text)
     return onOneLine(safe);
 }
 
+// In the card's language: the name travels with the card.
 QString nameFor(const QString &recipient)
 {
-    return recipient.isEmpty() ? QStringLiteral("Birthday card.gif")
-                               : QStringLiteral("Birthday card for %1.gif").arg(recipient);
+    return cardName(recipient) + QStringLiteral(".gif");
 }
 
 // Cuts between characters as a reader sees them, never inside an emoji.

@@ -1,5 +1,7 @@
 #include "cardformat.h"
 
+#include "translate.h"
+
 #include <QFileInfo>
 #include <QStringList>
 
@@ -11,14 +13,13 @@ struct FormatRow
 {
     CardFormat format;
     const char *extension;
-    const char *kind; // for filters
-    const char *what; // for messages
+    const char *kind; // for filters, translatable
 };
 
 constexpr std::array Formats{
-    FormatRow{CardFormat::AnimatedGif, "gif", "Animated GIF image", "animated"},
-    FormatRow{CardFormat::Png, "png", "PNG image", "still"},
-    FormatRow{CardFormat::Pdf, "pdf", "PDF document", "one page"},
+    FormatRow{CardFormat::AnimatedGif, "gif", QT_TRANSLATE_NOOP("CardFormat", "Animated GIF image")},
+    FormatRow{CardFormat::Png, "png", QT_TRANSLATE_NOOP("CardFormat", "PNG image")},
+    FormatRow{CardFormat::Pdf, "pdf", QT_TRANSLATE_NOOP("CardFormat", "PDF document")},
 };
 
 } // namespace
@@ -35,18 +36,15 @@ std::optional<CardFormat> cardFormatOf(const QString &fileName)
 
 QString cardFormatsInWords()
 {
-    QStringList formats;
-    for (const FormatRow &row : Formats)
-        formats.append(QStringLiteral(".%1 (%2)").arg(QLatin1StringView(row.extension), QLatin1StringView(row.what)));
-    return QStringLiteral("%1 or %2")
-        .arg(formats.mid(0, formats.size() - 1).join(QStringLiteral(", ")), formats.last());
+    return forms::translate("CardFormat", ".gif (animated), .png (still) or .pdf (one page)");
 }
 
 QString cardFormatFilters()
 {
     QStringList filters;
     for (const FormatRow &row : Formats)
-        filters.append(QStringLiteral("%1 (*.%2)").arg(QLatin1StringView(row.kind), QLatin1StringView(row.extension)));
+        filters.append(QStringLiteral("%1 (*.%2)").arg(forms::translate("CardFormat", row.kind),
+                                                     QLatin1StringView(row.extension)));
     return filters.join(QStringLiteral(";;"));
 }
 

@@ -9,8 +9,10 @@
 #include "cardprinting.h"
 #include "frm_birthday.h"
 #include "waysback.h"
+#include "translate.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -63,14 +65,14 @@ CardKeeper::CardKeeper(frm_Birthday &window)
 {
     const auto onCardOrThanks = [this] { return cardShowing() || thankYouShowing(); };
     addStep(
-        QStringLiteral("Edit Texts"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { EditTexts(m_window); },
+        forms::translate("CardKeeper", "Edit Texts"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { EditTexts(m_window); },
         [this] { return cardShowing(); });
     addStep(
-        QStringLiteral("New Card"), QKeySequence::New, [this] { NewCard(m_window); }, onCardOrThanks);
+        forms::translate("CardKeeper", "New Card"), QKeySequence::New, [this] { NewCard(m_window); }, onCardOrThanks);
     m_steps.append({nullptr, {}}); // a line between the ways back and the card's own steps
-    addStep(QStringLiteral("Save Card As\u2026"), QKeySequence::Save, [this] { saveAs(); });
-    addStep(QStringLiteral("Copy Card"), QKeySequence::Copy, [this] { copy(); });
-    addStep(QStringLiteral("Print Card\u2026"), QKeySequence::Print, [this] { print(); });
+    addStep(forms::translate("CardKeeper", "Save Card As\u2026"), QKeySequence::Save, [this] { saveAs(); });
+    addStep(forms::translate("CardKeeper", "Copy Card"), QKeySequence::Copy, [this] { copy(); });
+    addStep(forms::translate("CardKeeper", "Print Card\u2026"), QKeySequence::Print, [this] { print(); });
     m_window.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&m_window, &QWidget::customContextMenuRequested, this, &CardKeeper::showMenu);
     for (const QKeySequence &key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
@@ -81,7 +83,7 @@ CardKeeper::CardKeeper(frm_Birthday &window)
     }
     m_window.installEventFilter(this);
     if (QWidget *thanks = m_window.findChild<QWidget *>(QStringLiteral("lbl_Thankyou")))
-        thanks->setAccessibleDescription(QStringLiteral("New Card: Ctrl+N. The Menu key opens the menu."));
+        thanks->setAccessibleDescription(forms::translate("CardKeeper", "New Card: Ctrl+N. The Menu key opens the menu."));
 }
 
 // A screen reader tells of the card's steps and their keys with the button
@@ -94,7 +96,7 @@ void CardKeeper::describeSteps()
             steps.append(QStringLiteral("%1: %2").arg(step.action->text(), step.action->shortcut().toString()));
     if (QWidget *sendNow = m_window.findChild<QWidget *>(QStringLiteral("cmd_SendNow")))
         sendNow->setAccessibleDescription(steps.join(QStringLiteral(", "))
-                                          + QStringLiteral(". The Menu key opens the card's menu."));
+                                          + forms::translate("CardKeeper", ". The Menu key opens the card's menu."));
 }
 
 void CardKeeper::addStep(const QString &text, const QKeySequence &shortcut, const std::function<void()> &step)
@@ -130,12 +132,29 @@ bool CardKeeper::thankYouShowing() const
     return thanks && thanks->isVisibleTo(&m_window);
 }
 
+bool CardKeeper::entryPageShowing() const
+{
+    const QWidget *viewCard = m_window.findChild<QWidget *>(QStringLiteral("cmd_OK"));
+    return viewCard && viewCard->isVisibleTo(&m_window);
+}
+
+void CardKeeper::addEntryPageChoices(QActionGroup *choices)
+{
+    m_entryPageChoices = choices;
+}
+
 // The menu holds the steps the page offers.
 void CardKeeper::showMenu(const QPoint &position)
 {
+    m_menu->clear();
+    if (entryPageShowing() && m_entryPageChoices) {
+        m_menu->addSection(forms::translate("CardKeeper", "Language of the Card"));
+        m_menu->addActions(m_entryPageChoices->actions());
+        m_menu->popup(m_window.mapToGlobal(position));
+        return;
+    }
     if (!cardShowing() && !thankYouShowing())
         return;
-    m_menu->clear();
     bool lineFirst = false;
     for (const Step &step : m_steps) {
         if (!step.action) {
@@ -166,11 +185,16 @@ bool CardKeeper::eventFilter(QObject *watched, QEvent *event)
     const auto *help = static_cast<QHelpEvent *>(event);
     if (cardShowing())
         QToolTip::showText(help->globalPos(),
-                           QStringLiteral("Right-click, or press the Menu key, to save, copy, print or email the "
-                                          "card, to edit its texts or to make a new card."),
+                           forms::translate("CardKeeper", "Right-click, or press the Menu key, to save, copy, print "
+                                                          "or email the card, to edit its texts or to make a new card."),
                            &m_window);
     else if (thankYouShowing())
-        QToolTip::showText(help->globalPos(), QStringLiteral("Right-click, or press the Menu key, to make a new card."),
+        QToolTip::showText(help->globalPos(), forms::translate("CardKeeper", "Right-click, or press the Menu key, to make a new card."),
+                           &m_window);
+    else if (entryPageShowing() && m_entryPageChoices)
+        QToolTip::showText(help->globalPos(),
+                           forms::translate("CardKeeper", "Right-click, or press the Menu key, to choose the language "
+                                                          "of the card."),
                            &m_window);
     else
         return false;
@@ -180,7 +204,7 @@ bool CardKeeper::eventFilter(QObject *watched, QEvent *event)
 void CardKeeper::saveAs()
 {
     QString filter;
-    const QString chosen = QFileDialog::getSaveFileName(&m_window, QStringLiteral("Save Card As"),
+    const QString chosen = QFileDialog::getSaveFileName(&m_window, forms::translate("CardKeeper", "Save Card As"),
                                                         proposedPath(m_window), cardFormatFilters(), &filter);
     if (chosen.isEmpty())
         return;
@@ -212,7 +236,7 @@ void CardKeeper::print()
     if (QPrinterInfo::availablePrinterNames().isEmpty())
         printer.setOutputFileName(proposed.dir().filePath(proposed.completeBaseName() + QStringLiteral(".pdf")));
     QPrintDialog dialog(&printer, &m_window);
-    dialog.setWindowTitle(QStringLiteral("Print Card"));
+    dialog.setWindowTitle(forms::translate("CardKeeper", "Print Card"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     const BusyCursor busy;

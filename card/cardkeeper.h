@@ -8,13 +8,15 @@
 
 class frm_Birthday;
 class QAction;
+class QActionGroup;
 class QMenu;
 
 // The card's menu: lets the user keep the card the window shows (save it,
 // copy it or print it), go back to change its texts, or start a new card,
 // with the keyboard or from a menu on a right click, the Menu key or
 // Shift+F10. A tip over the card and the thank-you page tells where the
-// menu is. The entry page and the invitation take no notice of any of this.
+// menu is. On the entry page the menu offers what was added for it (the
+// card's language); the invitation takes no notice of any of this.
 class CardKeeper : public QObject
 {
 public:
@@ -23,6 +25,9 @@ public:
 
     // One more step the menu offers, with its key, on the card page only.
     void addStep(const QString &text, const QKeySequence &shortcut, const std::function<void()> &step);
+
+    // Choices the menu offers on the entry page, and the tip there tells of.
+    void addEntryPageChoices(QActionGroup *choices);
 
     // Whether the window shows the card page.
     [[nodiscard]] bool cardShowing() const;
@@ -36,6 +41,7 @@ private:
     explicit CardKeeper(frm_Birthday &window);
 
     [[nodiscard]] bool thankYouShowing() const;
+    [[nodiscard]] bool entryPageShowing() const;
     void addStep(const QString &text, const QKeySequence &shortcut, const std::function<void()> &step,
                  const std::function<bool()> &offered);
     void showMenu(const QPoint &position);
@@ -55,4 +61,5 @@ private:
     frm_Birthday &m_window;
     QMenu *m_menu;
     QList<Step> m_steps;
+    QActionGroup *m_entryPageChoices = nullptr;
 };

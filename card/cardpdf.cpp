@@ -1,5 +1,7 @@
 #include "cardpdf.h"
 
+#include "cardwords.h"
+
 #include "cardpage.h"
 #include "cardpainting.h"
 
@@ -23,7 +25,7 @@ QByteArray cardPdf(const CardPage &card)
     {
         QPdfWriter writer(&buffer);
         writer.setCreator(QCoreApplication::applicationName());
-        writer.setTitle(QStringLiteral("Birthday card"));
+        writer.setTitle(cardName(QString()));
         writer.setPageSize(cardPageSize(card.size()));
         writer.setPageMargins(QMarginsF());
         QPainter painter(&writer);

@@ -1,6 +1,7 @@
 #include "savetarget.h"
 
 #include "systemreason.h"
+#include "translate.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,8 +40,8 @@ QByteArray linkTarget(const QByteArray &link)
 QString missingFolder(const QByteArray &folder, bool reachedByLink)
 {
     if (reachedByLink)
-        return QStringLiteral("the link leads into the folder %1, which does not exist").arg(shownPath(folder));
-    return QStringLiteral("the folder %1 does not exist").arg(shownPath(folder));
+        return forms::translate("SaveTarget", "the link leads into the folder %1, which does not exist").arg(shownPath(folder));
+    return forms::translate("SaveTarget", "the folder %1 does not exist").arg(shownPath(folder));
 }
 
 std::optional<QString> whyFolderUnusable(const QByteArray &folder, bool reachedByLink)
@@ -56,7 +57,7 @@ std::optional<QString> whyFolderUnusable(const QByteArray &folder, bool reachedB
     } else if (S_ISDIR(status.st_mode)) {
         return std::nullopt;
     }
-    return QStringLiteral("%1 is not a folder").arg(shownPath(folder));
+    return forms::translate("SaveTarget", "%1 is not a folder").arg(shownPath(folder));
 }
 
 // Another user's link in /tmp may lead anywhere that user likes.
@@ -73,12 +74,13 @@ bool mayFollow(const QByteArray &link, const struct stat &linkStatus)
 
 QString notAFile(const QByteArray &path, mode_t mode, bool reachedByLink)
 {
-    const QLatin1StringView kind(S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
-                                     : S_ISFIFO(mode)           ? "a named pipe"
-                                                                : "a socket");
+    const QString kind = forms::translate("SaveTarget", S_ISCHR(mode) || S_ISBLK(mode)
+                                                            ? QT_TRANSLATE_NOOP("SaveTarget", "a device")
+                                                        : S_ISFIFO(mode) ? QT_TRANSLATE_NOOP("SaveTarget", "a named pipe")
+                                                                         : QT_TRANSLATE_NOOP("SaveTarget", "a socket"));
     if (reachedByLink)
-        return QStringLiteral("the link leads to %1, %2, not to a regular file").arg(shownPath(path), kind);
-    return QStringLiteral("it is %1, not a regular file").arg(kind);
+        return forms::translate("SaveTarget", "the link leads to %1, %2, not to a regular file").arg(shownPath(path), kind);
+    return forms::translate("SaveTarget", "it is %1, not a regular file").arg(kind);
 }
 
 // In a folder open to all (as /tmp) only a file's owner may replace it.
@@ -94,11 +96,11 @@ bool othersFileInSharedFolder(const QByteArray &path, const struct stat &file)
 // A file without write permission for anyone is refused to root as well.
 std::optional<QString> whyNotWritable(const QByteArray &path, const struct stat &file)
 {
-    const QString readOnly = QStringLiteral("the file is read-only");
+    const QString readOnly = forms::translate("SaveTarget", "the file is read-only");
     if ((file.st_mode & 0222) == 0)
         return readOnly;
     if (othersFileInSharedFolder(path, file))
-        return QStringLiteral("the file belongs to another user, and in %1 only they may replace it")
+        return forms::translate("SaveTarget", "the file belongs to another user, and in %1 only they may replace it")
             .arg(shownPath(folderOf(path)));
     if (access(path.constData(), W_OK) == 0)
         return std::nullopt;
@@ -154,8 +156,8 @@ std::variant<SaveTarget, QString> findSaveTarget(const QString &fileName)
         }
         if (S_ISLNK(status.st_mode)) {
             if (!mayFollow(path, status))
-                return QStringLiteral("%1 is a link that another user put in a folder open to all, and it is "
-                                      "not followed")
+                return forms::translate("SaveTarget", "%1 is a link that another user put in a folder open to "
+                                                      "all, and it is not followed")
                     .arg(shownPath(path));
             if (++links > mostLinksFollowed)
                 return systemReason(ELOOP, {});
@@ -169,17 +171,17 @@ std::variant<SaveTarget, QString> findSaveTarget(const QString &fileName)
         }
         if (!last) {
             if (!S_ISDIR(status.st_mode))
-                return QStringLiteral("%1 is not a folder").arg(shownPath(path));
+                return forms::translate("SaveTarget", "%1 is not a folder").arg(shownPath(path));
             reached = path;
             continue;
         }
         if (S_ISDIR(status.st_mode))
-            return QStringLiteral("a folder of that name is in the way");
+            return forms::translate("SaveTarget", "a folder of that name is in the way");
         if (!S_ISREG(status.st_mode))
             return notAFile(path, status.st_mode, links > 0);
         if (const std::optional<QString> reason = whyNotWritable(path, status))
             return *reason;
         return SaveTarget{path, keptMode(status), status.st_gid};
     }
-    return QStringLiteral("a folder of that name is in the way");
+    return forms::translate("SaveTarget", "a folder of that name is in the way");
 }

@@ -1,6 +1,7 @@
 #include "systemreason.h"
 
 #include "printable.h"
+#include "translate.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,24 +40,24 @@ QString systemReason(int error, const QByteArray &folder)
 {
     switch (error) {
     case ENOSPC:
-        return outOfInodes(folder) ? QStringLiteral("the file system has no free inodes left for a new file")
-                                   : QStringLiteral("no space is left on the device");
+        return outOfInodes(folder) ? forms::translate("SystemReason", "the file system has no free inodes left for a new file")
+                                   : forms::translate("SystemReason", "no space is left on the device");
     case EDQUOT:
-        return QStringLiteral("your disk quota is exceeded");
+        return forms::translate("SystemReason", "your disk quota is exceeded");
     case ENAMETOOLONG:
-        return QStringLiteral("the file name is too long for the file system");
+        return forms::translate("SystemReason", "the file name is too long for the file system");
     case EROFS:
-        return QStringLiteral("the file system is read-only");
+        return forms::translate("SystemReason", "the file system is read-only");
     case EACCES:
     case EPERM:
     case ENOENT: // the folder takes no new files, as /proc, or has just gone
-        return QStringLiteral("the folder %1 cannot be written to").arg(shownPath(folder));
+        return forms::translate("SystemReason", "the folder %1 cannot be written to").arg(shownPath(folder));
     case EFBIG:
-        return QStringLiteral("the file is too large for the file system");
+        return forms::translate("SystemReason", "the file is too large for the file system");
     case ELOOP:
-        return QStringLiteral("the links lead round in a circle");
+        return forms::translate("SystemReason", "the links lead round in a circle");
     case EIO:
-        return QStringLiteral("the device reported an input/output error");
+        return forms::translate("SystemReason", "the device reported an input/output error");
     }
     return lowerFirst(QString::fromLocal8Bit(std::strerror(error)));
 }

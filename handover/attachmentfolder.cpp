@@ -4,6 +4,7 @@
 #include "cachefolder.h"
 #include "cardfile.h"
 #include "systemreason.h"
+#include "translate.h"
 
 #include <QFile>
 #include <QList>
@@ -69,7 +70,7 @@ QByteArray parentOf(const QByteArray &path)
 
 QString notAFolder(const QByteArray &path)
 {
-    return QStringLiteral("%1 is not a folder").arg(shownPath(path));
+    return forms::translate("AttachmentFolder", "%1 is not a folder").arg(shownPath(path));
 }
 
 // Only a folder that is the user's own and that nobody else may write in can
@@ -83,9 +84,9 @@ Held holdIfPrivate(int fd, const QByteArray &path)
     if (::fstat(fd, &status) != 0)
         return systemReason(errno, path);
     if (status.st_uid != ::geteuid())
-        return QStringLiteral("the folder %1 belongs to another user").arg(shownPath(path));
+        return forms::translate("AttachmentFolder", "the folder %1 belongs to another user").arg(shownPath(path));
     if (status.st_mode & (S_IWGRP | S_IWOTH))
-        return QStringLiteral("others may write in the folder %1").arg(shownPath(path));
+        return forms::translate("AttachmentFolder", "others may write in the folder %1").arg(shownPath(path));
     return folder;
 }
 
@@ -98,7 +99,7 @@ Held openedOrWhyNot(int fd, const QByteArray &path)
     {
     };
     if (::lstat(path.constData(), &status) == 0 && S_ISLNK(status.st_mode))
-        return QStringLiteral("%1 is a link, and links are not followed there").arg(shownPath(path));
+        return forms::translate("AttachmentFolder", "%1 is a link, and links are not followed there").arg(shownPath(path));
     if (error == ENOTDIR)
         return notAFolder(path);
     return systemReason(error, parentOf(path));
@@ -121,7 +122,7 @@ Held holdCacheFolder()
 {
     const QByteArray cache = userCacheFolder();
     if (cache.isEmpty())
-        return QStringLiteral("the account has no home folder to keep a cache in");
+        return forms::translate("AttachmentFolder", "the account has no home folder to keep a cache in");
     if (const std::optional<QString> reason = makeFolders(cache))
         return *reason;
     return openedOrWhyNot(::open(cache.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC), cache);

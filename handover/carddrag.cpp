@@ -2,6 +2,7 @@
 
 #include "cardfiles.h"
 #include "frm_birthday.h"
+#include "translate.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -108,9 +109,9 @@ void CardDrag::tellPictureOnly(const QString &problem)
 {
     auto *box =
         new QMessageBox(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
-                        QStringLiteral("The card was dragged as a still picture only."), QMessageBox::Close, &m_window);
+                        forms::translate("CardDrag", "The card was dragged as a still picture only."), QMessageBox::Close, &m_window);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setInformativeText(QStringLiteral("The animated card could not be written: %1.").arg(problem));
+    box->setInformativeText(forms::translate("CardDrag", "The animated card could not be written: %1.").arg(problem));
     box->setModal(false);
     box->show();
 }

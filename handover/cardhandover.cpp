@@ -4,6 +4,7 @@
 #include "cardfiles.h"
 #include "cardkeeper.h"
 #include "cardmailer.h"
+#include "translate.h"
 
 #include <QKeySequence>
 
@@ -11,7 +12,7 @@ void attachCardHandover(frm_Birthday &window, CardKeeper &keeper)
 {
     auto *files = new CardFiles(window);
     auto *mailer = new CardMailer(window, *files, [&keeper] { keeper.saveAs(); });
-    keeper.addStep(QStringLiteral("Email Card\u2026"), QKeySequence(Qt::CTRL | Qt::Key_M),
+    keeper.addStep(forms::translate("CardHandover", "Email Card\u2026"), QKeySequence(Qt::CTRL | Qt::Key_M),
                    [mailer] { mailer->mailCard(); });
     new CardDrag(window, *files, [&keeper] { return keeper.cardShowing(); });
 }

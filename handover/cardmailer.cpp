@@ -7,6 +7,7 @@
 #include "mailrequest.h"
 #include "portalmail.h"
 #include "xdgemail.h"
+#include "translate.h"
 
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -49,7 +50,7 @@ void CardMailer::mail(const HandoverFiles &files)
     if (const std::optional<QString> &problem = files.attachment.problem) {
         m_asking.reset();
         QMessageBox::warning(&m_window, QGuiApplication::applicationDisplayName(),
-                             QStringLiteral("The card could not be made ready for mailing: %1.").arg(*problem));
+                             forms::translate("CardMailer", "The card could not be made ready for mailing: %1.").arg(*problem));
         return;
     }
     const MailRequest mail = mailAbout(typedCardTexts(m_window), files.attachment.path);
@@ -110,11 +111,11 @@ void CardMailer::reportMaybeWithoutCard()
 {
     auto *box =
         new QMessageBox(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
-                        QStringLiteral("The card was handed to your mail program."), QMessageBox::Close, &m_window);
+                        forms::translate("CardMailer", "The card was handed to your mail program."), QMessageBox::Close, &m_window);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setInformativeText(
-        QStringLiteral("If the new mail shows no card attached, save the card and attach it yourself."));
-    QPushButton *save = box->addButton(QStringLiteral("Save Card As\u2026"), QMessageBox::AcceptRole);
+        forms::translate("CardMailer", "If the new mail shows no card attached, save the card and attach it yourself."));
+    QPushButton *save = box->addButton(forms::translate("CardMailer", "Save Card As\u2026"), QMessageBox::AcceptRole);
     connect(save, &QPushButton::clicked, this, [this] { m_offerSave(); });
     box->setModal(false);
     box->show();
@@ -123,10 +124,10 @@ void CardMailer::reportMaybeWithoutCard()
 void CardMailer::reportNoMailProgram()
 {
     QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
-                    QStringLiteral("No mail program could be reached to send the card."), QMessageBox::Close,
+                    forms::translate("CardMailer", "No mail program could be reached to send the card."), QMessageBox::Close,
                     &m_window);
-    box.setInformativeText(QStringLiteral("Save the card and attach it to a mail yourself."));
-    QPushButton *save = box.addButton(QStringLiteral("Save Card As\u2026"), QMessageBox::AcceptRole);
+    box.setInformativeText(forms::translate("CardMailer", "Save the card and attach it to a mail yourself."));
+    QPushButton *save = box.addButton(forms::translate("CardMailer", "Save Card As\u2026"), QMessageBox::AcceptRole);
     box.setDefaultButton(save);
     box.exec();
     if (box.clickedButton() == save)

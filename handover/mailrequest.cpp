@@ -1,13 +1,12 @@
 #include "mailrequest.h"
 
 #include "cardtexts.h"
+#include "cardwords.h"
 
 MailRequest mailAbout(const CardTexts &texts, const QString &attachment)
 {
     const QString recipient = onOneLine(texts.recipient.value_or(QString()));
-    const QString subject =
-        recipient.isEmpty() ? QStringLiteral("Birthday card") : QStringLiteral("Birthday card for %1").arg(recipient);
-    const QString body =
-        texts.message.value_or(QString()) + QStringLiteral("\n\nFrom ") + texts.sender.value_or(QString());
-    return {subject, body, attachment};
+    const QString body = texts.message.value_or(QString()) + QStringLiteral("\n\n")
+        + signature(texts.sender.value_or(QString()));
+    return {cardName(recipient), body, attachment};
 }

@@ -1,8 +1,10 @@
 #include "commandline.h"
 
 #include "cardfile.h"
+#include "languages.h"
 #include "printable.h"
 #include "toolkitoptions.h"
+#include "translate.h"
 
 #include <QStringList>
 
@@ -12,34 +14,49 @@
 
 namespace {
 
-enum class Option { To, From, Message, Save, Help, Version };
+enum class Option { To, From, Message, Language, Save, Help, Version };
 
 struct OwnOption
 {
     Option option;
     const char *name;
-    const char *shortName; // nullptr: none
-    const char *value;     // nullptr: a switch
-    const char *help;
+    const char *shortName;   // nullptr: none
+    const char *value;       // nullptr: a switch
+    const char *help;        // translatable
+    const char *noValue = nullptr; // the mistake of leaving the value out, translatable
 };
 
 // clang-format off
 constexpr std::array OwnOptions{
-    OwnOption{Option::To, "--to", nullptr, "NAME", "the name of the recipient"},
-    OwnOption{Option::From, "--from", nullptr, "NAME", "your own name"},
-    OwnOption{Option::Message, "--message", nullptr, "TEXT", "the message on the card"},
+    OwnOption{Option::To, "--to", nullptr, "NAME", QT_TRANSLATE_NOOP("CommandLine", "the name of the recipient"),
+              QT_TRANSLATE_NOOP("CommandLine", "--to needs a name")},
+    OwnOption{Option::From, "--from", nullptr, "NAME", QT_TRANSLATE_NOOP("CommandLine", "your own name"),
+              QT_TRANSLATE_NOOP("CommandLine", "--from needs a name")},
+    OwnOption{Option::Message, "--message", nullptr, "TEXT", QT_TRANSLATE_NOOP("CommandLine", "the message on the card"),
+              QT_TRANSLATE_NOOP("CommandLine", "--message needs a text")},
+    OwnOption{Option::Language, "--language", nullptr, "CODE",
+              QT_TRANSLATE_NOOP("CommandLine", "the language of the card's own words (the greeting,\n"
+                                               "the signature and the wish), one of the codes below;\n"
+                                               "without it, the window's language"),
+              QT_TRANSLATE_NOOP("CommandLine", "--language needs a code")},
     OwnOption{Option::Save, "--save", nullptr, "FILE",
-              "save the card to FILE and end, opening no window;\n"
-              "the extension picks the format: .gif (animated),\n"
-              ".png (still) or .pdf (one page)"},
-    OwnOption{Option::Help, "--help", "-h", nullptr, "show this help and end"},
-    OwnOption{Option::Version, "--version", "-v", nullptr, "show the version and end"},
+              QT_TRANSLATE_NOOP("CommandLine", "save the card to FILE and end, opening no window;\n"
+                                               "the extension picks the format: .gif (animated),\n"
+                                               ".png (still) or .pdf (one page)"),
+              QT_TRANSLATE_NOOP("CommandLine", "--save needs a file")},
+    OwnOption{Option::Help, "--help", "-h", nullptr, QT_TRANSLATE_NOOP("CommandLine", "show this help and end")},
+    OwnOption{Option::Version, "--version", "-v", nullptr, QT_TRANSLATE_NOOP("CommandLine", "show the version and end")},
 };
 // clang-format on
 
+QString inWindowLanguage(const char *text)
+{
+    return forms::translate("CommandLine", text);
+}
+
 QString seeHelp(const QString &problem)
 {
-    return QStringLiteral("tallowin: %1; see 'tallowin --help'").arg(problem);
+    return forms::translate("CommandLine", "tallowin: %1; see 'tallowin --help'").arg(problem);
 }
 
 // Splits "--name=value" into its name and value.
@@ -98,8 +115,8 @@ private:
         if (const ToolkitOption *toolkit = toolkitOption(name))
             return readToolkit(*toolkit, value.has_value());
         if (word.startsWith(u'-') && word.size() > 1)
-            return mistake(seeHelp(QStringLiteral("unknown option '%1'").arg(forms::printable(name))));
-        mistake(seeHelp(QStringLiteral("unexpected argument '%1'").arg(forms::printable(word))));
+            return mistake(seeHelp(forms::translate("CommandLine", "unknown option '%1'").arg(forms::printable(name))));
+        mistake(seeHelp(forms::translate("CommandLine", "unexpected argument '%1'").arg(forms::printable(word))));
     }
 
     void readOwn(const OwnOption &own, std::optional<QString> value)
@@ -109,13 +126,12 @@ private:
         // A name in another encoding would be read as some other name, and a
         // card saved under it could replace an unrelated file.
         if (own.option == Option::Save && QString::fromLocal8Bit(m_argv[m_at]).toLocal8Bit() != m_argv[m_at])
-            return mistake(QStringLiteral("tallowin: the file name given to --save is not text in this system's "
-                                          "encoding; give it a name that is"));
+            return mistake(forms::translate("CommandLine", "tallowin: the file name given to --save is not text in "
+                                                           "this system's encoding; give it a name that is"));
         if (own.value && !value)
-            return mistake(seeHelp(QStringLiteral("%1 needs a %2")
-                                       .arg(QLatin1StringView(own.name), QString::fromLatin1(own.value).toLower())));
+            return mistake(seeHelp(inWindowLanguage(own.noValue)));
         if (!own.value && value)
-            return mistake(seeHelp(QStringLiteral("%1 takes no value").arg(QLatin1StringView(own.name))));
+            return mistake(seeHelp(forms::translate("CommandLine", "%1 takes no value").arg(QLatin1StringView(own.name))));
         take(own.option, value.value_or(QString()));
     }
 
@@ -131,9 +147,15 @@ private:
         case Option::Message:
             m_line.texts.message = value;
             break;
+        case Option::Language:
+            m_line.cardLanguage = languageOfCode(value);
+            if (!m_line.cardLanguage || m_line.cardLanguage == &pseudoLanguage())
+                return mistake(seeHelp(forms::translate("CommandLine", "there is no language '%1'; the codes are: %2")
+                                           .arg(forms::printable(value), languageCodes())));
+            break;
         case Option::Save:
             if (value.isEmpty())
-                return mistake(seeHelp(QStringLiteral("--save needs a file name")));
+                return mistake(seeHelp(forms::translate("CommandLine", "--save needs a file name")));
             m_line.saveFile = value;
             settle(CommandLine::Request::SaveCard);
             break;
@@ -157,7 +179,7 @@ private:
             argument.words = {word.left(equals), word.mid(equals + 1)};
         } else if (option.value) {
             if (m_at + 1 >= m_argc)
-                return mistake(seeHelp(QStringLiteral("-%1 needs a value").arg(QLatin1StringView(option.name))));
+                return mistake(seeHelp(forms::translate("CommandLine", "-%1 needs a value").arg(QLatin1StringView(option.name))));
             argument.words.push_back(m_argv[++m_at]);
         }
         m_line.toolkitArguments.push_back(std::move(argument));
@@ -175,10 +197,10 @@ private:
     CommandLine m_line;
 };
 
-QString optionLine(const QString &names, const char *help)
+QString optionLine(const QString &names, const QString &help)
 {
     QString line = QStringLiteral("  %1").arg(names, -27);
-    return line + QString::fromLatin1(help).replace(u'\n', QStringLiteral("\n") + QString(29, u' '));
+    return line + QString(help).replace(u'\n', QStringLiteral("\n") + QString(29, u' '));
 }
 
 QString ownOptionsHelp()
@@ -190,7 +212,7 @@ QString ownOptionsHelp()
             : QStringLiteral("    %1").arg(QLatin1StringView(own.name));
         if (own.value)
             names += u' ' + QLatin1StringView(own.value);
-        lines.append(optionLine(names, own.help));
+        lines.append(optionLine(names, inWindowLanguage(own.help)));
     }
     return lines.join(u'\n');
 }
@@ -202,7 +224,7 @@ QString toolkitOptionsHelp()
         QString names = u'-' + QLatin1StringView(option.name);
         if (option.value)
             names += u' ' + QLatin1StringView(option.value);
-        lines.append(optionLine(names, option.help));
+        lines.append(optionLine(names, forms::translate("ToolkitOptions", option.help)));
     }
     return lines.join(u'\n');
 }
@@ -221,21 +243,24 @@ QString versionText()
 
 QString helpText()
 {
-    return QStringLiteral("Usage: tallowin [options]\n"
-                          "Makes a birthday card: type the names and a message, view the card, send it.\n"
-                          "\n"
-                          "Options:\n"
-                          "%1\n"
-                          "\n"
-                          "Without --save, the names and the message fill the boxes of the window's\n"
-                          "first page. A text left out keeps what its box holds when the window opens.\n"
-                          "\n"
-                          "The toolkit's options, with one dash or two:\n"
-                          "%2\n"
-                          "\n"
-                          "The toolkit's own messages are hidden; QT_LOGGING_RULES='*=true' shows them.\n"
-                          "\n"
-                          "Exit status: 0 when all went well, 1 when the card could not be saved or no\n"
-                          "window could be opened, 2 when the command line is wrong.\n")
-        .arg(ownOptionsHelp(), toolkitOptionsHelp());
+    return forms::translate("CommandLine",
+                            "Usage: tallowin [options]\n"
+                            "Makes a birthday card: type the names and a message, view the card, send it.\n"
+                            "\n"
+                            "Options:\n"
+                            "%1\n"
+                            "\n"
+                            "Languages of the card: %2\n"
+                            "\n"
+                            "Without --save, the names and the message fill the boxes of the window's\n"
+                            "first page. A text left out keeps what its box holds when the window opens.\n"
+                            "\n"
+                            "The toolkit's options, with one dash or two:\n"
+                            "%3\n"
+                            "\n"
+                            "The toolkit's own messages are hidden; QT_LOGGING_RULES='*=true' shows them.\n"
+                            "\n"
+                            "Exit status: 0 when all went well, 1 when the card could not be saved or no\n"
+                            "window could be opened, 2 when the command line is wrong.\n")
+        .arg(ownOptionsHelp(), languageCodes(), toolkitOptionsHelp());
 }

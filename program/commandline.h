@@ -9,6 +9,8 @@
 
 #include <vector>
 
+struct Language;
+
 struct CommandLine
 {
     // Later ones win: a mistake over everything, help over the version, and
@@ -17,6 +19,7 @@ struct CommandLine
 
     Request request = Request::OpenWindow;
     CardTexts texts;
+    const Language *cardLanguage = nullptr; // none: the window's
     QString saveFile;
     QString mistake; // the line that says what is wrong
 

@@ -4,10 +4,15 @@
 #include "cardfile.h"
 #include "cardhandover.h"
 #include "cardkeeper.h"
+#include "cardlanguage.h"
+#include "cardlanguagemenu.h"
 #include "cardpage.h"
 #include "commandline.h"
+#include "desktoplanguage.h"
 #include "frm_birthday.h"
 #include "textsfit.h"
+#include "windowlanguage.h"
+#include "translate.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -42,7 +47,7 @@ int answer(const QString &text)
     const QByteArray bytes = (text + u'\n').toLocal8Bit();
     if (std::fwrite(bytes.constData(), 1, bytes.size(), stdout) != std::size_t(bytes.size())
         || std::fflush(stdout) != 0)
-        return complain(QStringLiteral("tallowin: cannot write to standard output: %1")
+        return complain(forms::translate("Program", "tallowin: cannot write to standard output: %1")
                             .arg(QString::fromLocal8Bit(std::strerror(errno))),
                         failureStatus);
     return 0;
@@ -92,22 +97,26 @@ int saveCardAndEnd(char *programName, const CommandLine &line)
     int count = int(words.size() - 1);
     QApplication application(count, words.data());
     forms::describeApplication();
+    installWindowLanguage();
     CardPage card(line.texts);
     if (const std::optional<QString> problem = saveCard(card, line.saveFile))
         return complain(QStringLiteral("tallowin: ") + *problem, failureStatus);
     for (const QString &cut : card.cutTexts())
-        warn(QStringLiteral("tallowin: %1 is too long to show whole on the card; it is cut short").arg(cut));
+        warn(QStringLiteral("tallowin: ") + cut);
     return 0;
 }
 
 int openWindow(char *programName, const CommandLine &line)
 {
     std::vector<char *> words = toolkitArgv(programName, line, true);
-    return forms::start<frm_Birthday>(int(words.size() - 1), words.data(), [&line](frm_Birthday &window) {
-        typeCardTexts(window, line.texts);
-        checkTextsBeforeViewCard(window);
-        attachCardHandover(window, CardKeeper::attachTo(window));
-    });
+    return forms::start<frm_Birthday>(int(words.size() - 1), words.data(), installWindowLanguage,
+                                      [&line](frm_Birthday &window) {
+                                          typeCardTexts(window, line.texts);
+                                          checkTextsBeforeViewCard(window);
+                                          CardKeeper &keeper = CardKeeper::attachTo(window);
+                                          offerCardLanguages(keeper);
+                                          attachCardHandover(window, keeper);
+                                      });
 }
 
 } // namespace
@@ -115,7 +124,9 @@ int openWindow(char *programName, const CommandLine &line)
 int runProgram(int argc, char *argv[])
 {
     forms::hideToolkitMessages();
+    chooseWindowLanguage(desktopLanguage());
     const CommandLine line = readCommandLine(argc, argv);
+    setCardLanguage(line.cardLanguage ? *line.cardLanguage : windowLanguage());
     switch (line.request) {
     case CommandLine::Request::Help:
         return answer(helpText());

@@ -30,15 +30,18 @@ void describeApplication();
 // QT_LOGGING_RULES='*=true').
 void hideToolkitMessages();
 
-// Builds the class's default instance, delivers Load, lets the caller
-// prepare the window, shows it and runs events until the user closes it.
-// Returns the program's exit status.
-template <class F> int start(int argc, char *argv[], const std::function<void(F &)> &prepare = {})
+// Starts the toolkit and lets the caller set it up (its language), builds the
+// class's default instance, delivers Load, lets the caller prepare the
+// window, shows it and runs events until the user closes it. Returns the
+// program's exit status.
+template <class F>
+int start(int argc, char *argv[], const std::function<void()> &setUp, const std::function<void(F &)> &prepare)
 {
     if (!chooseDisplay(argc, argv))
         return 1;
     QApplication application(argc, argv);
     describeApplication();
+    setUp();
     std::unique_ptr<F> window;
     runHandler([&window] { window.reset(&defaultInstance<F>()); });
     if (window)

@@ -88,6 +88,11 @@ void Control::setFocus() const
     widgetFor("SetFocus")->setFocus(Qt::OtherFocusReason);
 }
 
+void Control::setRightToLeft(bool rightToLeft) const
+{
+    widgetFor("RightToLeft put")->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
 QLineEdit *Control::textBoxFor(const char *operation) const
 {
     auto *textBox = qobject_cast<QLineEdit *>(widgetFor(operation));

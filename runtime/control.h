@@ -28,6 +28,8 @@ public:
     void setText(const QString &text) const;
     // Gives the control the keyboard's focus.
     void setFocus() const;
+    // Whether the control's text runs from the right and aligns there.
+    void setRightToLeft(bool rightToLeft) const;
 
     [[nodiscard]] static QString kindName(ControlKind kind);
 

@@ -4,6 +4,7 @@
 #include "label.h"
 #include "picturedecoding.h"
 #include "textbox.h"
+#include "translate.h"
 
 #include <QPushButton>
 
@@ -41,58 +42,61 @@ static void applyColours(QWidget *widget, const ControlDescription &row)
     widget->setPalette(palette);
 }
 
-static QString textOf(const ControlDescription &row)
+// The window's texts are looked up in the program's language, by the
+// window's name and the text as described.
+static QString translated(const char *formName, const char *text)
 {
-    return row.text ? QString::fromUtf16(row.text) : QString();
+    return text ? forms::translate(formName, text) : QString();
 }
 
-static QWidget *createLabel(const ControlDescription &row, QWidget *window)
+static QWidget *createLabel(const ControlDescription &row, const QString &text, QWidget *window)
 {
     auto *label = new Label(window);
     label->setUseMnemonic(row.useMnemonic);
     label->setAlignment(row.alignment);
-    label->setCaption(textOf(row));
+    label->setCaption(text);
     return label;
 }
 
-static QWidget *createTextBox(const ControlDescription &row, QWidget *window)
+static QWidget *createTextBox(const ControlDescription &row, const QString &text, QWidget *window)
 {
-    return new TextBox(textOf(row), row.maxLength, window);
+    return new TextBox(text, row.maxLength, window);
 }
 
-static QWidget *createButton(const ControlDescription &row, QWidget *window)
+static QWidget *createButton(const QString &text, QWidget *window)
 {
-    auto *button = new QPushButton(textOf(row), window);
+    auto *button = new QPushButton(text, window);
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
 }
 
-static QWidget *createImage(const ControlDescription &row, QWidget *window)
+static QWidget *createImage(const ControlDescription &row, const char *formName, QWidget *window)
 {
     auto *image = new Image(decodePicture(QString::fromLatin1(row.picture)), window);
     if (row.tag)
         image->setProperty("tag", QString::fromLatin1(row.tag));
     if (row.description)
-        image->setAccessibleName(QString::fromLatin1(row.description));
+        image->setAccessibleName(translated(formName, row.description));
     return image;
 }
 
-QWidget *createControl(const ControlDescription &row, QWidget *window)
+QWidget *createControl(const ControlDescription &row, const char *formName, QWidget *window)
 {
+    const QString text = translated(formName, row.text);
     QWidget *widget = nullptr;
     switch (row.kind) {
     case ControlKind::Label:
-        widget = createLabel(row, window);
+        widget = createLabel(row, text, window);
         break;
     case ControlKind::TextBox:
-        widget = createTextBox(row, window);
+        widget = createTextBox(row, text, window);
         break;
     case ControlKind::CommandButton:
-        widget = createButton(row, window);
+        widget = createButton(text, window);
         break;
     case ControlKind::Image:
-        widget = createImage(row, window);
+        widget = createImage(row, formName, window);
         break;
     }
     widget->setObjectName(QString::fromLatin1(row.name));

@@ -2,6 +2,7 @@
 
 #include "platformplugins.h"
 #include "printable.h"
+#include "translate.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -64,14 +65,14 @@ QString waylandTried()
 {
     const QString name = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? QStringLiteral("wayland-0")
                                                                         : qEnvironmentVariable("WAYLAND_DISPLAY");
-    return QStringLiteral("the Wayland display \"%1\" does not answer").arg(printable(name));
+    return forms::translate("DisplayProbe", "the Wayland display \"%1\" does not answer").arg(printable(name));
 }
 
 QString xTried(const QByteArray &displayName)
 {
     if (displayName.isEmpty())
-        return QStringLiteral("no X display is named (DISPLAY is not set)");
-    return QStringLiteral("the X display \"%1\" does not answer").arg(printable(QString::fromLocal8Bit(displayName)));
+        return forms::translate("DisplayProbe", "no X display is named (DISPLAY is not set)");
+    return forms::translate("DisplayProbe", "the X display \"%1\" does not answer").arg(printable(QString::fromLocal8Bit(displayName)));
 }
 
 // The toolkit aborts with a page of errors when it has no plugin for any of
@@ -131,7 +132,7 @@ bool chooseDisplay(int argc, char *argv[])
         tried << xTried(xDisplay);
     }
     if (tried.isEmpty())
-        tried << QStringLiteral("neither WAYLAND_DISPLAY nor DISPLAY is set");
+        tried << forms::translate("DisplayProbe", "neither WAYLAND_DISPLAY nor DISPLAY is set");
     return noDisplay(tried);
 }
 

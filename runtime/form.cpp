@@ -5,6 +5,7 @@
 #include "controlfactory.h"
 #include "label.h"
 #include "runtimeerror.h"
+#include "translate.h"
 
 #include <QAbstractButton>
 #include <QPainter>
@@ -32,13 +33,13 @@ Form::Form(const FormDescription &description)
     installFontStandIns(description.fontStandIns);
     installAccessibility();
     setObjectName(QString::fromLatin1(description.name));
-    setWindowTitle(QString::fromUtf16(description.caption));
+    setWindowTitle(forms::translate(description.name, description.caption));
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(description.clientWidth / TwipsPerPixel, description.clientHeight / TwipsPerPixel);
 
     std::vector<TabStop> tabStops;
     for (const ControlDescription &row : description.controls) {
-        QWidget *widget = createControl(row, this);
+        QWidget *widget = createControl(row, description.name, this);
         widget->lower(); // each control lies behind the ones created before it
         m_controls.insert(widget->objectName(), {widget, row.kind});
         if (row.tabIndex >= 0 && widget->focusPolicy() != Qt::NoFocus)

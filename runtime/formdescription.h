@@ -33,7 +33,7 @@ struct ControlDescription
     ControlKind kind;
     const char *name;
     TwipsRect rect;
-    const char16_t *text = nullptr; // caption of a label or button, text of a text box
+    const char *text = nullptr; // caption of a label or button, text of a text box (UTF-8, translatable)
     FontDescription font = {};
     std::optional<Colour> foreColor = {}; // none: the desktop's standard colour
     std::optional<Colour> backColor = {};
@@ -45,7 +45,7 @@ struct ControlDescription
     const char *picture = nullptr;     // resource path of an image's GIF stream
     const char *tag = nullptr;         // extra value held by the control, never shown
     const char *prompt = nullptr;      // the label that names a text box for screen readers
-    const char *description = nullptr; // what a picture shows, for screen readers
+    const char *description = nullptr; // what a picture shows, for screen readers (translatable)
 };
 
 // A font the description names, and the installed face that stands in for it.
@@ -61,7 +61,7 @@ struct FontStandIn
 struct FormDescription
 {
     const char *name;
-    const char16_t *caption;
+    const char *caption; // UTF-8, translatable
     Colour backColor;
     int clientWidth; // twips
     int clientHeight;

@@ -1,6 +1,7 @@
 #include "textbox.h"
 
 #include "inkabove.h"
+#include "translate.h"
 
 #include <QEvent>
 #include <QStyle>
@@ -53,7 +54,7 @@ void TextBox::keepCharactersWhole()
 void TextBox::sayWhatWasLeftOut()
 {
     QToolTip::showText(mapToGlobal(QPoint(0, height())),
-                       QStringLiteral("This box takes at most %L1 characters; the rest was left out.").arg(maxLength()),
+                       forms::translate("TextBox", "This box takes at most %L1 characters; the rest was left out.").arg(maxLength()),
                        this);
 }
 

@@ -6,6 +6,9 @@ set -euo pipefail
 packages=(
     # build
     g++ cmake make pkgconf qt6-base-dev libgif-dev
+    # the translations: Qt's tools for building them in, the toolkit's own
+    # (its dialogs), and gettext for the desktop entry and metadata
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext
     # asking the window systems whether they answer, before Qt does
     libwayland-dev libxcb1-dev
     # packing saved and copied PNGs
