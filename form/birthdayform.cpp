@@ -26,6 +26,7 @@ constexpr int MessageLength = 3'000;
 constexpr FontDescription PromptFont{"Verdana", 9.75, true, false};
 
 // Creation order, which is also front-to-back order where controls overlap.
+// Every label fits its caption: a translation may run longer than English.
 // clang-format off
 constexpr std::array Controls{
     ControlDescription{.kind = ControlKind::CommandButton, .name = "cmd_SendNow", .rect = {2160, 7680, 1935, 495},
@@ -56,15 +57,15 @@ constexpr std::array Controls{
     ControlDescription{.kind = ControlKind::Label, .name = "lbl_SpecialMessage", .rect = {1680, 1440, 6855, 975},
                        .text = QT_TRANSLATE_NOOP("frm_Birthday", "Happy Birthday!!  Hope you have a great year and more to come before you..."),
                        .font = {"Tempus Sans ITC", 15.75, true, false}, .foreColor = LightYellow,
-                       .backColor = Black, .alignment = Alignment::Centre, .tabIndex = 16},
+                       .backColor = Black, .alignment = Alignment::Centre, .tabIndex = 16, .fitsCaption = true},
     ControlDescription{.kind = ControlKind::Label, .name = "lbl_Sent", .rect = {1440, 2520, 7815, 975},
                        .text = QT_TRANSLATE_NOOP("frm_Birthday", "The Card has been now sent to the receipient~~"),
                        .font = {"Tempus Sans ITC", 18, false, false}, .foreColor = Cyan, .backColor = Black,
-                       .alignment = Alignment::Centre, .tabIndex = 15},
+                       .alignment = Alignment::Centre, .tabIndex = 15, .fitsCaption = true},
     ControlDescription{.kind = ControlKind::Label, .name = "lbl_Thankyou", .rect = {2520, 3960, 5175, 615},
                        .text = QT_TRANSLATE_NOOP("frm_Birthday", "Thank You !! © Glimmerdew"), .font = {"Tempus Sans ITC", 15.75, true, false},
                        .foreColor = LightYellow, .backColor = Black, .alignment = Alignment::Centre,
-                       .tabIndex = 13},
+                       .tabIndex = 13, .fitsCaption = true},
     // The three card labels show what the user typed, ampersands included;
     // their described captions never show, and are not translated.
     ControlDescription{.kind = ControlKind::Label, .name = "lbl_Center", .rect = {1680, 2520, 6855, 2295},
@@ -88,19 +89,20 @@ constexpr std::array Controls{
     ControlDescription{.kind = ControlKind::Label, .name = "lbl_Please", .rect = {840, 2040, 9015, 615},
                        .text = QT_TRANSLATE_NOOP("frm_Birthday", "Please enter the following in order to create a birthday card to your loved one."),
                        .font = {"Sevenet 7", 12, false, false}, .foreColor = Red, .backColor = LightGrey,
-                       .tabIndex = 7},
+                       .tabIndex = 7, .fitsCaption = true},
     ControlDescription{.kind = ControlKind::Label, .name = "lbl_Message", .rect = {1560, 4200, 6975, 375},
                        .text = QT_TRANSLATE_NOOP("frm_Birthday", "Enter text which you want appeared on the card :"), .font = PromptFont,
-                       .foreColor = Orange, .backColor = LightGrey, .tabIndex = 3},
+                       .foreColor = Orange, .backColor = LightGrey, .tabIndex = 3, .fitsCaption = true},
     ControlDescription{.kind = ControlKind::Label, .name = "lbl_Sender", .rect = {1560, 3480, 2295, 255},
                        .text = QT_TRANSLATE_NOOP("frm_Birthday", "Name of Sender :"), .font = PromptFont, .foreColor = Orange,
-                       .backColor = LightGrey, .tabIndex = 2},
+                       .backColor = LightGrey, .tabIndex = 2, .fitsCaption = true},
     ControlDescription{.kind = ControlKind::Label, .name = "lbl_Receipient", .rect = {1560, 2880, 2775, 255},
                        .text = QT_TRANSLATE_NOOP("frm_Birthday", "Name of Receipient :"), .font = PromptFont, .foreColor = Orange,
-                       .backColor = LightGrey, .tabIndex = 1},
+                       .backColor = LightGrey, .tabIndex = 1, .fitsCaption = true},
     ControlDescription{.kind = ControlKind::Label, .name = "lbl_Title", .rect = {1680, 360, 7575, 495},
                        .text = QT_TRANSLATE_NOOP("frm_Birthday", "Welcome to Glimmerdew !! "), .font = {"Vivaldi", 24, true, true},
-                       .foreColor = Magenta, .backColor = LightGrey, .alignment = Alignment::Centre, .tabIndex = 0},
+                       .foreColor = Magenta, .backColor = LightGrey, .alignment = Alignment::Centre, .tabIndex = 0,
+                       .fitsCaption = true},
 };
 // clang-format on
 

@@ -7,6 +7,7 @@
 #include "translate.h"
 
 #include <QPushButton>
+#include <QtMath>
 
 namespace forms {
 
@@ -81,6 +82,20 @@ static QWidget *createImage(const ControlDescription &row, const char *formName,
     return image;
 }
 
+// A button's caption in another language may be wider than the button: the
+// caption is set smaller, down to two thirds of its size, until it fits.
+static void fitButtonCaption(QPushButton *button)
+{
+    constexpr int Margins = 12; // the style's frame and padding, both sides
+    QFont font = button->font();
+    int size = QFontInfo(font).pixelSize();
+    const int smallest = qCeil(size * 2.0 / 3.0);
+    while (size > smallest && QFontMetrics(font).horizontalAdvance(button->text()) > button->width() - Margins) {
+        font.setPixelSize(--size);
+        button->setFont(font);
+    }
+}
+
 QWidget *createControl(const ControlDescription &row, const char *formName, QWidget *window)
 {
     const QString text = translated(formName, row.text);
@@ -103,6 +118,8 @@ QWidget *createControl(const ControlDescription &row, const char *formName, QWid
     widget->setGeometry(toPixels(row.rect));
     applyFont(widget, row.font);
     applyColours(widget, row);
+    if (auto *button = qobject_cast<QPushButton *>(widget))
+        fitButtonCaption(button);
     return widget;
 }
 

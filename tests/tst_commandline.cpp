@@ -137,7 +137,7 @@ void CommandLineTest::shouldSaveTheCardTheWindowWouldShow()
         runProgram(textArguments(texts) << QStringLiteral("--save") << QStringLiteral("card.png"), folder.path());
     QString cutLines;
     for (const QString &cut : CardPage(texts).cutTexts())
-        cutLines += QStringLiteral("tallowin: %1 is too long to show whole on the card; it is cut short\n").arg(cut);
+        cutLines += QStringLiteral("tallowin: %1\n").arg(cut);
     QCOMPARE(run.err, cutLines);
     QCOMPARE(run.status, 0);
     const QImage saved(folder.filePath(QStringLiteral("card.png")));

@@ -37,6 +37,13 @@ grep -qx "Icon=tallowin" "$desktop" || fail "the desktop entry names another ico
 grep -qx "Exec=tallowin" "$desktop" || fail "the desktop entry starts another program"
 desktop-file-validate "$desktop" || fail "desktop entry"
 appstreamcli validate --no-net --pedantic "$metainfo" || fail "AppStream metadata"
+# Every language the program speaks names and describes it in both.
+while read -r language; do
+    grep -q "^Comment\[$language\]=." "$desktop" || fail "the desktop entry has no comment in $language"
+    grep -q "^Keywords\[$language\]=." "$desktop" || fail "the desktop entry has no keywords in $language"
+    grep -q "<summary xml:lang=\"$language\">" "$metainfo" || fail "the metadata has no summary in $language"
+    grep -q "<p xml:lang=\"$language\">" "$metainfo" || fail "the metadata has no description in $language"
+done <"$(dirname "$0")/../../po/LINGUAS"
 grep -q '<launchable type="desktop-id">tallowin.desktop</launchable>' "$metainfo" ||
     fail "the metadata launches another desktop entry"
 

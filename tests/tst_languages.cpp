@@ -1,0 +1,374 @@
+// The window and the card in every language the program speaks: which one
+// the desktop asks for, translations that are whole, every page's texts in
+// their places, the card's language apart from the window's, and a
+// stand-in language whose longer, marked texts find any text left
+// untranslatable or without room.
+#include "cardlanguage.h"
+#include "cardpage.h"
+#include "cardfile.h"
+#include "cardwindow.h"
+#include "cardwords.h"
+#include "desktoplanguage.h"
+#include "label.h"
+#include "languages.h"
+#include "pseudotranslator.h"
+#include "translation.h"
+#include "windowlanguage.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+const QString TranslationsDir = QStringLiteral(TRANSLATIONS_DIR);
+const CardTexts Texts{QStringLiteral("Anna"), QStringLiteral("Ben"), QStringLiteral("Alles Gute!")};
+
+QSet<QString> placeholders(const QString &text)
+{
+    QSet<QString> found;
+    static const QRegularExpression placeholder(QStringLiteral("%L?[0-9]+"));
+    for (const QRegularExpressionMatch &match : placeholder.globalMatch(text))
+        found.insert(match.captured());
+    return found;
+}
+
+// Sets the window's and the card's language for one test, and back to
+// English after it.
+class Speaking
+{
+public:
+    explicit Speaking(const Language &language)
+    {
+        chooseWindowLanguage(language);
+        installWindowLanguage();
+        setCardLanguage(language);
+    }
+    ~Speaking()
+    {
+        chooseWindowLanguage(english());
+        setCardLanguage(english());
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+    Speaking(const Speaking &) = delete;
+    Speaking &operator=(const Speaking &) = delete;
+};
+
+QString pdfText(const QString &file)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    pdftotext.waitForFinished(30000);
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+}
+
+struct Run
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run runProgram(const QStringList &arguments, const QString &language)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.remove(QStringLiteral("LC_MESSAGES"));
+    environment.insert(QStringLiteral("LANGUAGE"), language);
+    environment.insert(QStringLiteral("LANG"), language + QStringLiteral(".UTF-8"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TALLOWIN_PATH), arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+// Every text the window shows now: the visible labels and buttons.
+QList<QWidget *> shownTexts(const CardWindow &window)
+{
+    QList<QWidget *> shown;
+    for (QWidget *widget : window->findChildren<QWidget *>())
+        if (widget->isVisibleTo(window.window())
+            && (qobject_cast<forms::Label *>(widget) || qobject_cast<QPushButton *>(widget)))
+            shown.append(widget);
+    return shown;
+}
+
+// A label shows its whole caption; a button's caption fits inside it.
+QString textOutOfPlace(const QList<QWidget *> &shown)
+{
+    for (QWidget *widget : shown) {
+        if (auto *label = qobject_cast<forms::Label *>(widget); label && label->captionCut())
+            return label->objectName() + QStringLiteral(" is cut: ") + label->caption();
+        if (auto *button = qobject_cast<QPushButton *>(widget);
+            button && button->fontMetrics().horizontalAdvance(button->text()) > button->width() - 12)
+            return button->objectName() + QStringLiteral(" is too narrow: ") + button->text();
+    }
+    return {};
+}
+
+QString captionOf(QWidget *widget)
+{
+    if (auto *label = qobject_cast<forms::Label *>(widget))
+        return label->caption();
+    return static_cast<QPushButton *>(widget)->text();
+}
+
+} // namespace
+
+class LanguagesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void shouldFollowTheDesktopsLanguage_data();
+    void shouldFollowTheDesktopsLanguage();
+    void shouldTranslateEveryTextWhole_data();
+    void shouldTranslateEveryTextWhole();
+    void shouldShowEveryPageWholeInEveryLanguage_data();
+    void shouldShowEveryPageWholeInEveryLanguage();
+    void shouldMarkEveryTextInThePseudoLanguage();
+    void shouldKeepTheCardInItsLanguage_data();
+    void shouldKeepTheCardInItsLanguage();
+    void shouldAnswerOnTheCommandLineInTheDesktopsLanguage_data();
+    void shouldAnswerOnTheCommandLineInTheDesktopsLanguage();
+    void shouldRefuseAnUnknownLanguageInOneLine();
+};
+
+void LanguagesTest::shouldFollowTheDesktopsLanguage_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("nothing set") << QStringList{} << "en";
+    QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << "de";
+    QTest::newRow("LANGUAGE first") << QStringList{"LANGUAGE=ja:de", "LANG=de_DE.UTF-8"} << "ja";
+    QTest::newRow("LANGUAGE skips what is missing")
+        << QStringList{"LANGUAGE=eo:sv:uk", "LANG=de_DE.UTF-8"} << "uk";
+    QTest::newRow("C locale ignores LANGUAGE") << QStringList{"LANGUAGE=de", "LANG=C.UTF-8"} << "en";
+    QTest::newRow("LC_ALL over LANG") << QStringList{"LC_ALL=ru_RU.UTF-8", "LANG=de_DE.UTF-8"} << "ru";
+    QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LC_MESSAGES=ko_KR.UTF-8", "LANG=de_DE.UTF-8"} << "ko";
+    QTest::newRow("region of a language") << QStringList{"LANG=fr_CA.UTF-8"} << "fr";
+    QTest::newRow("Portuguese of Portugal") << QStringList{"LANG=pt_PT.UTF-8"} << "pt_BR";
+    QTest::newRow("simplified Chinese") << QStringList{"LANG=zh_CN.UTF-8"} << "zh_CN";
+    QTest::newRow("traditional Chinese") << QStringList{"LANG=zh_TW.UTF-8"} << "en";
+    QTest::newRow("modifier") << QStringList{"LANG=sr_RS@latin", "LANGUAGE=he_IL@x:en"} << "he";
+    QTest::newRow("a language it lacks") << QStringList{"LANG=fi_FI.UTF-8"} << "en";
+}
+
+void LanguagesTest::shouldFollowTheDesktopsLanguage()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, code);
+    const char *variables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    QList<QPair<QByteArray, QByteArray>> saved;
+    for (const char *variable : variables) {
+        saved.append({variable, qgetenv(variable)});
+        qunsetenv(variable);
+    }
+    for (const QString &setting : environment)
+        qputenv(setting.section(u'=', 0, 0).toLatin1(), setting.section(u'=', 1).toUtf8());
+    const QString chosen = QString::fromLatin1(desktopLanguage().code);
+    for (const auto &[variable, value] : saved)
+        value.isEmpty() ? qunsetenv(variable.constData()) : qputenv(variable.constData(), value);
+    QCOMPARE(chosen, code);
+}
+
+void LanguagesTest::shouldTranslateEveryTextWhole_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const Language &language : languages().subspan(1))
+        QTest::newRow(language.code) << QString::fromLatin1(language.code);
+}
+
+// Each language's file gives every text, keeps its placeholders, says
+// which way the language reads, and is built into the program.
+void LanguagesTest::shouldTranslateEveryTextWhole()
+{
+    QFETCH(QString, code);
+    QFile file(TranslationsDir + QStringLiteral("/tallowin_%1.ts").arg(code));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QDomDocument document;
+    QVERIFY(document.setContent(&file));
+    const QDomNodeList messages = document.elementsByTagName(QStringLiteral("message"));
+    QVERIFY(messages.size() > 100);
+    const Translation translation(*languageOfCode(code));
+    QVERIFY(translation.own());
+    for (int i = 0; i < messages.size(); ++i) {
+        const QDomElement message = messages.at(i).toElement();
+        const QString context = message.parentNode().firstChildElement(QStringLiteral("name")).text();
+        const QString source = message.firstChildElement(QStringLiteral("source")).text();
+        const QDomElement translated = message.firstChildElement(QStringLiteral("translation"));
+        const QString where = context + QStringLiteral(": ") + source;
+        QVERIFY2(!translated.text().trimmed().isEmpty() && !translated.hasAttribute(QStringLiteral("type")),
+                 qPrintable(where));
+        QCOMPARE(placeholders(translated.text()), placeholders(source));
+        QCOMPARE(translation.own()->translate(context.toUtf8(), source.toUtf8()), translated.text());
+        if (source == QLatin1StringView("QT_LAYOUT_DIRECTION")) {
+            const bool rightToLeft = code == QLatin1StringView("ar") || code == QLatin1StringView("he");
+            QCOMPARE(translated.text(), rightToLeft ? QStringLiteral("RTL") : QStringLiteral("LTR"));
+        }
+    }
+}
+
+void LanguagesTest::shouldShowEveryPageWholeInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const Language &language : languages())
+        QTest::newRow(language.code) << QString::fromLatin1(language.code);
+    QTest::newRow("pseudo") << QString::fromLatin1(pseudoLanguage().code);
+}
+
+// Entry page, card and thanks: no text cut or too wide for its place, the
+// card's words in the card's language, read from its side.
+void LanguagesTest::shouldShowEveryPageWholeInEveryLanguage()
+{
+    QFETCH(QString, code);
+    const Language &language = *languageOfCode(code);
+    const Speaking speaking(language);
+    CardWindow window;
+    QVERIFY(window.exposed());
+    QCOMPARE(textOutOfPlace(shownTexts(window)), QString());
+    window.openCard(Texts);
+    QCOMPARE(textOutOfPlace(shownTexts(window)), QString());
+    QCOMPARE(window.find<forms::Label>(QStringLiteral("lbl_To"))->caption(), greeting(QStringLiteral("Anna")));
+    QCOMPARE(window.find<forms::Label>(QStringLiteral("lbl_From"))->caption(), signature(QStringLiteral("Ben")));
+    QVERIFY(greeting(QStringLiteral("Anna")).contains(QStringLiteral("Anna")));
+    const bool rightToLeft = code == QLatin1StringView("ar") || code == QLatin1StringView("he");
+    QCOMPARE(window.find(QStringLiteral("lbl_SpecialMessage"))->layoutDirection() == Qt::RightToLeft, rightToLeft);
+    QCOMPARE(window->layoutDirection() == Qt::RightToLeft, rightToLeft);
+    window.click(QStringLiteral("cmd_SendNow"));
+    QCOMPARE(textOutOfPlace(shownTexts(window)), QString());
+    QVERIFY(window.errors().isEmpty());
+}
+
+// In the stand-in language every text the window shows is marked, on every
+// page: a text that is not is not translatable.
+void LanguagesTest::shouldMarkEveryTextInThePseudoLanguage()
+{
+    const Speaking speaking(pseudoLanguage());
+    CardWindow window;
+    const auto unmarked = [&window] {
+        QStringList found;
+        for (QWidget *widget : shownTexts(window))
+            if (widget->objectName() != QLatin1StringView("lbl_Center")
+                && !captionOf(widget).contains(QStringLiteral("\u27e6")))
+                found.append(widget->objectName());
+        for (QWidget *widget : window->findChildren<QWidget *>())
+            if (widget->isVisibleTo(window.window()) && !widget->accessibleName().isEmpty()
+                && !widget->accessibleName().contains(QStringLiteral("\u27e6")))
+                found.append(widget->objectName());
+        return found;
+    };
+    QCOMPARE(unmarked(), QStringList());
+    QVERIFY(window->windowTitle().contains(QStringLiteral("\u27e6")));
+    window.openCard(Texts);
+    QCOMPARE(unmarked(), QStringList());
+    window.click(QStringLiteral("cmd_SendNow"));
+    QCOMPARE(unmarked(), QStringList());
+}
+
+void LanguagesTest::shouldKeepTheCardInItsLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const Language &language : languages())
+        QTest::newRow(language.code) << QString::fromLatin1(language.code);
+    QTest::newRow("pseudo") << QString::fromLatin1(pseudoLanguage().code);
+}
+
+// The kept card (PNG, GIF and PDF) shows the card's words whole, and the
+// PDF's text is in the card's language.
+void LanguagesTest::shouldKeepTheCardInItsLanguage()
+{
+    QFETCH(QString, code);
+    const Speaking speaking(*languageOfCode(code));
+    QTemporaryDir folder;
+    CardPage card(Texts);
+    QCOMPARE(card.cutTexts(), QStringList());
+    for (const char *format : {"png", "gif", "pdf"}) {
+        const QString file = folder.filePath(QStringLiteral("card.") + QLatin1StringView(format));
+        QCOMPARE(saveCard(card, file), std::nullopt);
+    }
+    const QString text = pdfText(folder.filePath(QStringLiteral("card.pdf")));
+    // The PDF's text runs in reading order; a line may break anywhere.
+    const auto unbroken = [](QString words) { return words.remove(u' ').remove(u'\u200f').remove(u'\u200e'); };
+    for (const QString &expected : {greeting(QStringLiteral("Anna")), signature(QStringLiteral("Ben")), birthdayWish()})
+        QVERIFY2(unbroken(text).contains(unbroken(expected)), qPrintable(expected + QStringLiteral(" in ") + text));
+}
+
+void LanguagesTest::shouldAnswerOnTheCommandLineInTheDesktopsLanguage_data()
+{
+    shouldTranslateEveryTextWhole_data();
+}
+
+// Help, and a mistake, in the desktop's language; the card in the language
+// asked for with --language, whatever the desktop speaks.
+void LanguagesTest::shouldAnswerOnTheCommandLineInTheDesktopsLanguage()
+{
+    QFETCH(QString, code);
+    const Translation translation(*languageOfCode(code));
+    const auto inLanguage = [&translation](const char *context, const char *source) {
+        return translation.own()->translate(context, source);
+    };
+    const Run help = runProgram({QStringLiteral("--help")}, code);
+    QCOMPARE(help.status, 0);
+    const QString usage = inLanguage("CommandLine",
+                                     "Usage: tallowin [options]\n"
+                                     "Makes a birthday card: type the names and a message, view the card, send it.\n"
+                                     "\n"
+                                     "Options:\n"
+                                     "%1\n"
+                                     "\n"
+                                     "Languages of the card: %2\n"
+                                     "\n"
+                                     "Without --save, the names and the message fill the boxes of the window's\n"
+                                     "first page. A text left out keeps what its box holds when the window opens.\n"
+                                     "\n"
+                                     "The toolkit's options, with one dash or two:\n"
+                                     "%3\n"
+                                     "\n"
+                                     "The toolkit's own messages are hidden; QT_LOGGING_RULES='*=true' shows them.\n"
+                                     "\n"
+                                     "Exit status: 0 when all went well, 1 when the card could not be saved or no\n"
+                                     "window could be opened, 2 when the command line is wrong.\n");
+    QVERIFY(!usage.isEmpty());
+    QVERIFY2(help.out.startsWith(usage.section(u'\n', 0, 1)), qPrintable(help.out));
+    QVERIFY(help.out.contains(inLanguage("CommandLine", "the message on the card")));
+    const Run mistake = runProgram({QStringLiteral("--to")}, code);
+    QCOMPARE(mistake.status, 2);
+    QCOMPARE(mistake.err.trimmed(), inLanguage("CommandLine", "tallowin: %1; see 'tallowin --help'")
+                                        .arg(inLanguage("CommandLine", "--to needs a name")));
+
+    // The desktop's language for the window; another, French or else
+    // German, for the card.
+    const QString cardCode = code == QLatin1StringView("fr") ? QStringLiteral("de") : QStringLiteral("fr");
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("card.pdf"));
+    const Run saved = runProgram({QStringLiteral("--to"), QStringLiteral("Anna"), QStringLiteral("--language"), cardCode,
+                                  QStringLiteral("--save"), file},
+                                 code);
+    QCOMPARE(saved.status, 0);
+    const Translation card(*languageOfCode(cardCode));
+    QVERIFY2(pdfText(file).contains(card.own()->translate("CardWords", "Dear %1").arg(QStringLiteral("Anna"))),
+             qPrintable(pdfText(file)));
+}
+
+void LanguagesTest::shouldRefuseAnUnknownLanguageInOneLine()
+{
+    for (const QString &code : {QStringLiteral("xx"), QStringLiteral("en_XA"), QString(), QStringLiteral("de;rm")}) {
+        const Run run = runProgram({QStringLiteral("--language=") + code, QStringLiteral("--help")}, QStringLiteral("C"));
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.err.count(u'\n'), 1);
+        QVERIFY2(run.err.contains(languageCodes()), qPrintable(run.err));
+    }
+}
+
+QTEST_MAIN(LanguagesTest)
+
+#include "tst_languages.moc"
