@@ -148,17 +148,16 @@ void LanguagesTest::shouldFollowTheDesktopsLanguage_data()
     QTest::addColumn<QString>("code");
     QTest::newRow("nothing set") << QStringList{} << "en";
     QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << "de";
-    QTest::newRow("LANGUAGE first") << QStringList{"LANGUAGE=ja:de", "LANG=de_DE.UTF-8"} << "ja";
+    QTest::newRow("LANGUAGE first") << QStringList{"LANGUAGE=es:de", "LANG=de_DE.UTF-8"} << "es";
     QTest::newRow("LANGUAGE skips what is missing")
-        << QStringList{"LANGUAGE=eo:sv:uk", "LANG=de_DE.UTF-8"} << "uk";
+        << QStringList{"LANGUAGE=eo:sv:ar", "LANG=de_DE.UTF-8"} << "ar";
     QTest::newRow("C locale ignores LANGUAGE") << QStringList{"LANGUAGE=de", "LANG=C.UTF-8"} << "en";
-    QTest::newRow("LC_ALL over LANG") << QStringList{"LC_ALL=ru_RU.UTF-8", "LANG=de_DE.UTF-8"} << "ru";
-    QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LC_MESSAGES=ko_KR.UTF-8", "LANG=de_DE.UTF-8"} << "ko";
-    QTest::newRow("region of a language") << QStringList{"LANG=fr_CA.UTF-8"} << "fr";
+    QTest::newRow("LC_ALL over LANG") << QStringList{"LC_ALL=es_ES.UTF-8", "LANG=de_DE.UTF-8"} << "es";
+    QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LC_MESSAGES=ar_EG.UTF-8", "LANG=de_DE.UTF-8"} << "ar";
+    QTest::newRow("region of a language") << QStringList{"LANG=de_AT.UTF-8"} << "de";
     QTest::newRow("Portuguese of Portugal") << QStringList{"LANG=pt_PT.UTF-8"} << "pt_BR";
-    QTest::newRow("simplified Chinese") << QStringList{"LANG=zh_CN.UTF-8"} << "zh_CN";
     QTest::newRow("traditional Chinese") << QStringList{"LANG=zh_TW.UTF-8"} << "en";
-    QTest::newRow("modifier") << QStringList{"LANG=sr_RS@latin", "LANGUAGE=he_IL@x:en"} << "he";
+    QTest::newRow("modifier") << QStringList{"LANG=sr_RS@latin", "LANGUAGE=ar_EG@x:en"} << "ar";
     QTest::newRow("a language it lacks") << QStringList{"LANG=fi_FI.UTF-8"} << "en";
 }
 
@@ -296,8 +295,13 @@ void LanguagesTest::shouldKeepTheCardInItsLanguage()
         QCOMPARE(saveCard(card, file), std::nullopt);
     }
     const QString text = pdfText(folder.filePath(QStringLiteral("card.pdf")));
-    // The PDF's text runs in reading order; a line may break anywhere.
-    const auto unbroken = [](QString words) { return words.remove(u' ').remove(u'\u200f').remove(u'\u200e'); };
+    // The PDF's text runs in reading order, Arabic in the shapes its
+    // letters take, between marks of direction, its commas where a reader of
+    // the text puts them; a line may break anywhere.
+    const auto unbroken = [](QString words) {
+        static const QRegularExpression spacesAndMarks(QStringLiteral("[\\s\\p{P}\u200e\u200f\u202a-\u202e]"));
+        return words.normalized(QString::NormalizationForm_KC).remove(spacesAndMarks);
+    };
     for (const QString &expected : {greeting(QStringLiteral("Anna")), signature(QStringLiteral("Ben")), birthdayWish()})
         QVERIFY2(unbroken(text).contains(unbroken(expected)), qPrintable(expected + QStringLiteral(" in ") + text));
 }
@@ -345,9 +349,9 @@ void LanguagesTest::shouldAnswerOnTheCommandLineInTheDesktopsLanguage()
     QCOMPARE(mistake.err.trimmed(), inLanguage("CommandLine", "tallowin: %1; see 'tallowin --help'")
                                         .arg(inLanguage("CommandLine", "--to needs a name")));
 
-    // The desktop's language for the window; another, French or else
+    // The desktop's language for the window; another, Spanish or else
     // German, for the card.
-    const QString cardCode = code == QLatin1StringView("fr") ? QStringLiteral("de") : QStringLiteral("fr");
+    const QString cardCode = code == QLatin1StringView("es") ? QStringLiteral("de") : QStringLiteral("es");
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("card.pdf"));
     const Run saved = runProgram({QStringLiteral("--to"), QStringLiteral("Anna"), QStringLiteral("--language"), cardCode,
