@@ -76,6 +76,7 @@ void frm_Birthday::cmd_ViewMessage_Click()
     control("lbl_From").setCaption(signature(sender));
     const QString message = control("txt_Message").text();
     control("lbl_Center").setCaption(message);
+    control("lbl_Center").setRightToLeft(message.isRightToLeft());
 }
 
 // "Send it now": nothing leaves the machine; the card gives way to the thanks.
@@ -97,11 +98,12 @@ void frm_Birthday::cmd_SendNow_Click()
     control("lbl_Sent").setVisible(true);
 }
 
-// The card's own words and the way they read follow the card's language.
+// The card's own words and the way they read follow the card's language;
+// the message reads the way its own first letters do.
 void frm_Birthday::showCardInItsLanguage()
 {
     control("lbl_SpecialMessage").setCaption(birthdayWish());
-    for (const char *name : {"lbl_To", "lbl_From", "lbl_Center", "lbl_SpecialMessage"})
+    for (const char *name : {"lbl_To", "lbl_From", "lbl_SpecialMessage"})
         control(name).setRightToLeft(cardReadsRightToLeft());
 }
 

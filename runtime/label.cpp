@@ -4,6 +4,7 @@
 #include "mnemonic.h"
 
 #include <QPainter>
+#include <QStyle>
 #include <QTextLayout>
 
 namespace forms {
@@ -70,7 +71,10 @@ void Label::fitCaption(const QList<QRect> &inFront)
 CaptionLayout Label::layOut(const QString &caption) const
 {
     const Mnemonic mnemonic = m_useMnemonic ? parseMnemonic(caption) : Mnemonic{caption, {}};
-    QTextOption option(m_alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+    // Left means the side a line starts from: the right, for a caption read
+    // from the right.
+    QTextOption option(m_alignment == Alignment::Centre ? Qt::AlignHCenter
+                                                        : QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft));
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setTextDirection(layoutDirection());
     return layOutCaption(mnemonic, font(), {size(), option, m_fitted, m_inFront});
