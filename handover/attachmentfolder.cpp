@@ -176,10 +176,11 @@ bool isCardFolderName(const QByteArray &name)
         && std::ranges::all_of(name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
-// A card, or a card's file left half-written by a program that was killed.
+// A card, named in whichever language the card was in, or a card's file
+// left half-written by a program that was killed.
 bool isCardFileName(const QByteArray &name)
 {
-    return (name.startsWith("Birthday card") && name.endsWith(".gif")) || name.startsWith(".tallowin-");
+    return name.endsWith(".gif") || name.startsWith(".tallowin-");
 }
 
 bool isOwn(const HeldFolder &folder, const QByteArray &name, mode_t kind, struct stat &status)

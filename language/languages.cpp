@@ -11,13 +11,24 @@ namespace {
 constexpr std::array Languages{
     Language{"en", "English"},
     Language{"de", "Deutsch"},
+    Language{"fr", "Français"},
     Language{"es", "Español"},
+    Language{"it", "Italiano"},
     Language{"pt_BR", "Português (Brasil)"},
+    Language{"nl", "Nederlands"},
     Language{"pl", "Polski"},
     Language{"cs", "Čeština"},
     Language{"ru", "Русский"},
+    Language{"uk", "Українська"},
+    Language{"el", "Ελληνικά"},
+    Language{"tr", "Türkçe"},
     Language{"ar", "العربية"},
     Language{"he", "עברית"},
+    Language{"hi", "हिन्दी"},
+    Language{"ja", "日本語"},
+    Language{"zh_CN", "简体中文"},
+    Language{"ko", "한국어"},
+    Language{"vi", "Tiếng Việt"},
 };
 // clang-format on
 

@@ -28,7 +28,7 @@
     <name>CardDrag</name>
     <message>
         <source>The card was dragged as a still picture only.</source>
-        <translation>Die Karte wurde nur als unbewegtes Bild gezogen.</translation>
+        <translation>Die Karte wurde nur als Standbild gezogen.</translation>
     </message>
     <message>
         <source>The animated card could not be written: %1.</source>
@@ -249,7 +249,7 @@ Fenster; die Endung bestimmt das Format: .gif
     </message>
     <message>
         <source>tallowin: the file name given to --save is not text in this system&apos;s encoding; give it a name that is</source>
-        <translation>tallowin: der an --save übergebene Dateiname ist kein Text in der Zeichenkodierung dieses Systems; wählen Sie einen Namen, der es ist</translation>
+        <translation>tallowin: der an --save übergebene Dateiname ist kein Text in der Zeichenkodierung dieses Systems; wählen Sie einen passenden Namen</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
@@ -486,7 +486,7 @@ oder kein Fenster geöffnet werden konnte, 2, wenn die Befehlszeile falsch ist.
     </message>
     <message>
         <source>The card will show what fits, ended with “…”.</source>
-        <translation>Die Karte zeigt, was passt, und endet mit „…“.</translation>
+        <translation>Die Karte zeigt, was passt, gefolgt von „…“.</translation>
     </message>
     <message>
         <source>Shorten It</source>
@@ -509,7 +509,7 @@ oder kein Fenster geöffnet werden konnte, 2, wenn die Befehlszeile falsch ist.
     </message>
     <message>
         <source>the desktop theme to follow</source>
-        <translation>das Design der Arbeitsumgebung, dem gefolgt wird</translation>
+        <translation>das zu verwendende Design der Arbeitsumgebung</translation>
     </message>
     <message>
         <source>an extra input plugin to load</source>
@@ -517,7 +517,7 @@ oder kein Fenster geöffnet werden konnte, 2, wenn die Befehlszeile falsch ist.
     </message>
     <message>
         <source>the X display to open the window on</source>
-        <translation>die X-Anzeige, auf der das Fenster öffnet</translation>
+        <translation>die X-Anzeige für das Fenster</translation>
     </message>
     <message>
         <source>the window&apos;s size and place, as WIDTHxHEIGHT+X+Y</source>

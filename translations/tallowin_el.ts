@@ -521,7 +521,7 @@ window could be opened, 2 when the command line is wrong.
     </message>
     <message>
         <source>the window&apos;s size and place, as WIDTHxHEIGHT+X+Y</source>
-        <translation>μέγεθος και θέση του παραθύρου, ως WIDTHxHEIGHT+X+Y</translation>
+        <translation>μέγεθος και θέση παραθύρου, ως WIDTHxHEIGHT+X+Y</translation>
     </message>
     <message>
         <source>the same, on X11</source>
@@ -541,7 +541,7 @@ window could be opened, 2 when the command line is wrong.
     </message>
     <message>
         <source>the widget style: fusion, windows, ...</source>
-        <translation>το στυλ των γραφικών στοιχείων: fusion, windows, ...</translation>
+        <translation>το στυλ γραφικών στοιχείων: fusion, windows, ...</translation>
     </message>
     <message>
         <source>a style sheet to apply</source>

@@ -501,7 +501,7 @@ tarjeta o abrir ninguna ventana, 2 si la línea de órdenes es incorrecta.
     <name>ToolkitOptions</name>
     <message>
         <source>the window system: wayland, xcb, offscreen, ...</source>
-        <translation>el sistema de ventanas: wayland, xcb, offscreen, ...</translation>
+        <translation>sistema de ventanas: wayland, xcb, offscreen, ...</translation>
     </message>
     <message>
         <source>where to look for window system plugins</source>
@@ -521,7 +521,7 @@ tarjeta o abrir ninguna ventana, 2 si la línea de órdenes es incorrecta.
     </message>
     <message>
         <source>the window&apos;s size and place, as WIDTHxHEIGHT+X+Y</source>
-        <translation>tamaño y posición de la ventana, como ANCHOxALTO+X+Y</translation>
+        <translation>tamaño y posición de la ventana: ANCHOxALTO+X+Y</translation>
     </message>
     <message>
         <source>the same, on X11</source>
@@ -537,7 +537,7 @@ tarjeta o abrir ninguna ventana, 2 si la línea de órdenes es incorrecta.
     </message>
     <message>
         <source>the application name the window system sees</source>
-        <translation>el nombre de aplicación que ve el sistema de ventanas</translation>
+        <translation>el nombre de aplicación que ve el sistema gráfico</translation>
     </message>
     <message>
         <source>the widget style: fusion, windows, ...</source>

@@ -617,11 +617,11 @@ est incorrecte.
     </message>
     <message>
         <source>A blue gift box</source>
-        <translation>Un paquet cadeau bleu</translation>
+        <translation>Un paquet-cadeau bleu</translation>
     </message>
     <message>
         <source>A gift box that bursts open with a teddy bear</source>
-        <translation>Un paquet cadeau qui s'ouvre d'un coup sur un ours en peluche</translation>
+        <translation>Un paquet-cadeau qui s'ouvre d'un coup sur un ours en peluche</translation>
     </message>
     <message>
         <source>A four-tier birthday cake</source>
@@ -633,11 +633,11 @@ est incorrecte.
     </message>
     <message>
         <source>The Card has been now sent to the receipient~~</source>
-        <translation>La carte est bien partie chez son destinataire !</translation>
+        <translation>La carte a bien été envoyée à son destinataire !</translation>
     </message>
     <message>
         <source>Thank You !! © Glimmerdew</source>
-        <translation>Merci ! © Glimmerdew</translation>
+        <translation>Merci beaucoup ! © Glimmerdew</translation>
     </message>
     <message>
         <source>A border of blue flowers</source>
@@ -653,7 +653,7 @@ est incorrecte.
     </message>
     <message>
         <source>Please enter the following in order to create a birthday card to your loved one.</source>
-        <translation>Remplissez les champs ci-dessous pour créer une carte d'anniversaire pour un être cher.</translation>
+        <translation>Remplissez les champs ci-dessous et créez une carte d'anniversaire pour un être cher.</translation>
     </message>
     <message>
         <source>Enter text which you want appeared on the card :</source>
@@ -665,7 +665,7 @@ est incorrecte.
     </message>
     <message>
         <source>Name of Receipient :</source>
-        <translation>Destinataire :</translation>
+        <translation>Nom du destinataire :</translation>
     </message>
     <message>
         <source>Welcome to Glimmerdew !! </source>

@@ -501,11 +501,11 @@ il biglietto o aprire una finestra, 2 se la riga di comando è errata.
     <name>ToolkitOptions</name>
     <message>
         <source>the window system: wayland, xcb, offscreen, ...</source>
-        <translation>sistema di finestre: wayland, xcb, offscreen, ...</translation>
+        <translation>sistema a finestre: wayland, xcb, offscreen, ...</translation>
     </message>
     <message>
         <source>where to look for window system plugins</source>
-        <translation>dove cercare i plugin del sistema di finestre</translation>
+        <translation>dove cercare i plugin del sistema a finestre</translation>
     </message>
     <message>
         <source>the desktop theme to follow</source>
@@ -537,7 +537,7 @@ il biglietto o aprire una finestra, 2 se la riga di comando è errata.
     </message>
     <message>
         <source>the application name the window system sees</source>
-        <translation>nome dell'applicazione per il sistema di finestre</translation>
+        <translation>nome dell'applicazione per il sistema a finestre</translation>
     </message>
     <message>
         <source>the widget style: fusion, windows, ...</source>
@@ -664,7 +664,7 @@ il biglietto o aprire una finestra, 2 se la riga di comando è errata.
     </message>
     <message>
         <source>Name of Receipient :</source>
-        <translation>Destinatario:</translation>
+        <translation>Nome del destinatario:</translation>
     </message>
     <message>
         <source>Welcome to Glimmerdew !! </source>

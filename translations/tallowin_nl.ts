@@ -253,7 +253,7 @@ venster; de extensie bepaalt het formaat: .gif
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation>%1 neemt geen waarde aan</translation>
+        <translation>%1 accepteert geen waarde</translation>
     </message>
     <message>
         <source>there is no language &apos;%1&apos;; the codes are: %2</source>

@@ -520,7 +520,7 @@ cartão ou abrir uma janela, 2 quando a linha de comando está errada.
     </message>
     <message>
         <source>the window&apos;s size and place, as WIDTHxHEIGHT+X+Y</source>
-        <translation>tamanho e posição da janela, como LARGURAxALTURA+X+Y</translation>
+        <translation>tamanho e posição da janela: LARGURAxALTURA+X+Y</translation>
     </message>
     <message>
         <source>the same, on X11</source>

@@ -520,7 +520,7 @@ QT_LOGGING_RULES='*=true' показує їх.
     </message>
     <message>
         <source>the window&apos;s size and place, as WIDTHxHEIGHT+X+Y</source>
-        <translation>розмір і положення вікна у вигляді WIDTHxHEIGHT+X+Y</translation>
+        <translation>розмір і положення вікна як WIDTHxHEIGHT+X+Y</translation>
     </message>
     <message>
         <source>the same, on X11</source>
@@ -587,7 +587,7 @@ QT_LOGGING_RULES='*=true' показує їх.
     </message>
     <message>
         <source>View Card</source>
-        <translation>Переглянути листівку</translation>
+        <translation>Показати листівку</translation>
     </message>
     <message>
         <source>Receipient</source>

@@ -45,6 +45,7 @@ def run_language(executable, code, ts_file, screen):
                                                      "LC_ALL": "", "LC_MESSAGES": ""})
     try:
         program.find_window(window_text("Birthday"))
+        keep_screenshot(screen, program, code, "entry", (0xE0, 0xE0, 0xE0))
         program.fill(window_text("Name of Receipient :"), RECIPIENT)
         program.fill(window_text("Name of Sender :"), SENDER)
         press(window_text("View Card"))
@@ -54,8 +55,7 @@ def run_language(executable, code, ts_file, screen):
         card = [("label", greeting), ("label", card_pattern("From %1", SENDER)), ("label", wish),
                 ("push button", window_text("Send it now"))]
         wait_until(lambda: all(shown in program.showing() for shown in card), f"the card shows in {code}")
-        if code in ("de", "ru", "ar", "ja") and os.environ.get("SCREENSHOT_DIR"):
-            keep_screenshot(screen, program, code)
+        keep_screenshot(screen, program, code, "card", (0, 0, 0))
         press(window_text("Send it now"))
         thanks = [("label", window_text("Thank You !! © Glimmerdew")),
                   ("label", window_text("The Card has been now sent to the receipient~~"))]
@@ -68,13 +68,20 @@ def run_language(executable, code, ts_file, screen):
         program.stop()
 
 
-def keep_screenshot(screen, program, code):
-    """The card as it shows, cut from the screen at the window's black inner area."""
+def keep_screenshot(screen, program, code, page, background):
+    """The page as it shows, cut from the screen at the window's inner area,
+    whose background reaches its four edges; kept where SCREENSHOT_DIR says."""
+    if not os.environ.get("SCREENSHOT_DIR"):
+        return
     size = program.window_extents()[2:]
-    image = screen.screenshot()
-    area = wait_until(lambda: screens.find_rectangle(image, (0, 0, 0), size), "the card's black area shows")
-    image.crop((area[0], area[1], area[0] + area[2], area[1] + area[3])).save(
-        os.path.join(os.environ["SCREENSHOT_DIR"], f"card-{code}-{screen.name.lower()}.png"))
+
+    def page_area():
+        image = screen.screenshot()
+        area = screens.find_rectangle(image, background, size)
+        return area and image.crop((area[0], area[1], area[0] + area[2], area[1] + area[3]))
+
+    wait_until(page_area, f"the {page} page shows whole").save(
+        os.path.join(os.environ["SCREENSHOT_DIR"], f"{page}-{code}-{screen.name.lower()}.png"))
 
 
 def languages(executable):
