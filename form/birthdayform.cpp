@@ -109,13 +109,15 @@ constexpr std::array Controls{
 // The named faces are not free; these installed faces stand in for them.
 // Garamond's stand-in has a whole bold for accented Latin, Vietnamese, Greek
 // and Cyrillic, so that a name on the card keeps one face from end to end;
-// other scripts fall back to a serif face where it has them.
+// other scripts fall back to a serif face where it has them. A translated
+// text in a script that a stand-in lacks in part (Comic Neue has no Cyrillic,
+// Greek or Turkish ğ) is set in the fallback, a run of a script at a time.
 constexpr std::array FontStandIns{
-    FontStandIn{"Vivaldi", "Z003"},
-    FontStandIn{"Tempus Sans ITC", "Comic Neue"},
+    FontStandIn{"Vivaldi", "Z003", "DejaVu Serif"},
+    FontStandIn{"Tempus Sans ITC", "Comic Neue", "DejaVu Sans"},
     FontStandIn{"Garamond", "Linux Libertine O", "DejaVu Serif"},
     FontStandIn{"Verdana", "DejaVu Sans"},
-    FontStandIn{"Sevenet 7", "Nimbus Sans Narrow"},
+    FontStandIn{"Sevenet 7", "Nimbus Sans Narrow", "DejaVu Sans"},
 };
 
 constexpr FormDescription Birthday{

@@ -2,8 +2,10 @@
 
 namespace {
 
-constexpr char16_t Accented[] = u"áƀçðéƒĝĥíĵķļɱñóƥʠŕšţúṽŵẋýž";
-constexpr char16_t AccentedCapitals[] = u"ÁƁÇÐÉƑĜĤÍĴĶĻṀÑÓƤɊŔŠŢÚṼŴẊÝŽ";
+// Letters that the languages of Europe use, so that the faces' coverage is
+// that of a real translation.
+constexpr char16_t Accented[] = u"ábçďéfĝĥíĵķļmñópqŕšţúvŵxýž";
+constexpr char16_t AccentedCapitals[] = u"ÁBÇĎÉFĜĤÍĴĶĻMÑÓPQŔŠŢÚVŴXÝŽ";
 
 QChar accented(QChar c)
 {

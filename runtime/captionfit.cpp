@@ -1,5 +1,7 @@
 #include "captionfit.h"
 
+#include "scriptfaces.h"
+
 #include "inkabove.h"
 #include "mnemonic.h"
 
@@ -53,7 +55,7 @@ Lines layOutLines(const Mnemonic &caption, const QFont &font, const CaptionPlace
         lines.layout = std::make_unique<QTextLayout>(entire ? caption.text : caption.text.left(prefix), font);
         QTextLayout &layout = *lines.layout;
         layout.setTextOption(place.option);
-        layout.setFormats(caption.underlineFormats(layout.text().size()));
+        layout.setFormats(caption.underlineFormats(layout.text().size()) + scriptFaceFormats(layout.text(), font));
         qreal y = 0;
         bool settled = false; // the lines that show end before the prefix does
         layout.beginLayout();

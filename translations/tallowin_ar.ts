@@ -665,7 +665,7 @@ window could be opened, 2 when the command line is wrong.
     </message>
     <message>
         <source>Welcome to Glimmerdew !! </source>
-        <translation>مرحبًا بكم في Glimmerdew!!</translation>
+        <translation>مرحبًا بك في Glimmerdew!!</translation>
     </message>
     <message>
         <source>Birthday</source>

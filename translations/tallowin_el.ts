@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>If the new mail shows no card attached, save the card and attach it yourself.</source>
-        <translation>Αν το νέο μήνυμα δεν έχει συνημμένη την κάρτα, αποθηκεύστε την και επισυνάψτε την χειροκίνητα.</translation>
+        <translation>Αν το νέο μήνυμα δεν έχει συνημμένη την κάρτα, αποθηκεύστε την και επισυνάψτε τη χειροκίνητα.</translation>
     </message>
     <message>
         <source>Save Card As…</source>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>Save the card and attach it to a mail yourself.</source>
-        <translation>Αποθηκεύστε την κάρτα και επισυνάψτε την χειροκίνητα σε ένα μήνυμα.</translation>
+        <translation>Αποθηκεύστε την κάρτα και επισυνάψτε τη χειροκίνητα σε ένα μήνυμα.</translation>
     </message>
 </context>
 <context>
@@ -219,7 +219,7 @@ without it, the window&apos;s language</source>
         <source>save the card to FILE and end, opening no window;
 the extension picks the format: .gif (animated),
 .png (still) or .pdf (one page)</source>
-        <translation>αποθήκευση της κάρτας στο FILE και τέλος, χωρίς
+        <translation>αποθήκευση της κάρτας στο FILE και έξοδος, χωρίς
 παράθυρο· η επέκταση ορίζει τη μορφή: .gif
 (κινούμενη), .png (στατική) ή .pdf (μία σελίδα)</translation>
     </message>
@@ -229,11 +229,11 @@ the extension picks the format: .gif (animated),
     </message>
     <message>
         <source>show this help and end</source>
-        <translation>εμφάνιση αυτής της βοήθειας και τέλος</translation>
+        <translation>εμφάνιση αυτής της βοήθειας και έξοδος</translation>
     </message>
     <message>
         <source>show the version and end</source>
-        <translation>εμφάνιση της έκδοσης και τέλος</translation>
+        <translation>εμφάνιση της έκδοσης και έξοδος</translation>
     </message>
     <message>
         <source>tallowin: %1; see &apos;tallowin --help&apos;</source>
@@ -249,7 +249,7 @@ the extension picks the format: .gif (animated),
     </message>
     <message>
         <source>tallowin: the file name given to --save is not text in this system&apos;s encoding; give it a name that is</source>
-        <translation>tallowin: το όνομα αρχείου που δόθηκε στο --save δεν είναι κείμενο στην κωδικοποίηση αυτού του συστήματος· δώστε ένα όνομα που να είναι</translation>
+        <translation>tallowin: το όνομα αρχείου που δόθηκε στο --save δεν είναι κείμενο στην κωδικοποίηση αυτού του συστήματος· δώστε ένα όνομα σε αυτήν την κωδικοποίηση</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
@@ -490,7 +490,7 @@ window could be opened, 2 when the command line is wrong.
     </message>
     <message>
         <source>Shorten It</source>
-        <translation>Περικοπή</translation>
+        <translation>Διόρθωση</translation>
     </message>
     <message>
         <source>View Card As It Is</source>

@@ -617,7 +617,7 @@ window could be opened, 2 when the command line is wrong.
     </message>
     <message>
         <source>A gift box that bursts open with a teddy bear</source>
-        <translation>एक उपहार डिब्बा, जो खुलते ही उसमें से टेडी बियर निकल आता है</translation>
+        <translation>एक उपहार डिब्बा, जिसके खुलते ही उसमें से टेडी बियर निकल आता है</translation>
     </message>
     <message>
         <source>A four-tier birthday cake</source>

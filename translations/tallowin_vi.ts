@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>%1 is a link, and links are not followed there</source>
-        <translation>%1 là một liên kết, mà ở đó liên kết không được đi theo</translation>
+        <translation>%1 là một liên kết, và ở đó liên kết không được đi theo</translation>
     </message>
     <message>
         <source>the account has no home folder to keep a cache in</source>
@@ -296,7 +296,7 @@ Tùy chọn:
 Ngôn ngữ của thiệp: %2
 
 Khi không có --save, các tên và lời nhắn được điền vào các ô ở trang đầu
-cửa sổ. Văn bản nào bỏ trống thì ô của nó giữ nguyên nội dung lúc mở.
+cửa sổ. Văn bản nào bỏ qua thì ô của nó giữ nguyên nội dung lúc mở.
 
 Các tùy chọn của bộ công cụ, với một hoặc hai dấu gạch ngang:
 %3
