@@ -13,6 +13,7 @@ import screens
 from screenreader import Program, TestFailure, wait_until
 
 RECIPIENT = "Zoë & Σοφία"
+SCREENSHOTS = ("de", "ru", "ar", "ja")  # the cards kept where SCREENSHOT_DIR says
 SENDER = "Bo"
 
 
@@ -45,7 +46,6 @@ def run_language(executable, code, ts_file, screen):
                                                      "LC_ALL": "", "LC_MESSAGES": ""})
     try:
         program.find_window(window_text("Birthday"))
-        keep_screenshot(screen, program, code, "entry", (0xE0, 0xE0, 0xE0))
         program.fill(window_text("Name of Receipient :"), RECIPIENT)
         program.fill(window_text("Name of Sender :"), SENDER)
         press(window_text("View Card"))
@@ -55,7 +55,8 @@ def run_language(executable, code, ts_file, screen):
         card = [("label", greeting), ("label", card_pattern("From %1", SENDER)), ("label", wish),
                 ("push button", window_text("Send it now"))]
         wait_until(lambda: all(shown in program.showing() for shown in card), f"the card shows in {code}")
-        keep_screenshot(screen, program, code, "card", (0, 0, 0))
+        if code in SCREENSHOTS:
+            keep_screenshot(screen, program, code, "card", (0, 0, 0))
         press(window_text("Send it now"))
         thanks = [("label", window_text("Thank You !! © Glimmerdew")),
                   ("label", window_text("The Card has been now sent to the receipient~~"))]
