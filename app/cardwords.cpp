@@ -47,11 +47,6 @@ void setCardTranslator(const QTranslator *translator)
     s_translator = translator;
 }
 
-QString cardText(const char *context, const char *source)
-{
-    return translatedOr(context, source);
-}
-
 QString greeting(const QString &recipient)
 {
     return withName(Greeting, recipient);

@@ -12,9 +12,6 @@ class QTranslator;
 // The translator must outlive its use here.
 void setCardTranslator(const QTranslator *translator);
 
-// A text in the card's language, or as written when it has no translation.
-[[nodiscard]] QString cardText(const char *context, const char *source);
-
 [[nodiscard]] QString greeting(const QString &recipient);
 [[nodiscard]] QString signature(const QString &sender);
 [[nodiscard]] QString birthdayWish();

@@ -5,11 +5,13 @@
 #include "application.h"
 #include "benchmarks.h"
 #include "cardkeeper.h"
+#include "cardlanguage.h"
 #include "cardlanguagemenu.h"
-#include "windowlanguage.h"
+#include "desktoplanguage.h"
 #include "figures.h"
-#include "report.h"
 #include "frm_birthday.h"
+#include "report.h"
+#include "windowlanguage.h"
 
 #include <QApplication>
 #include <QFile>
@@ -71,9 +73,18 @@ struct Launch
     double peakMiB = 0;
 };
 
-std::optional<Launch> launch(const QString &kind)
+// `language`: the desktop's, for the child; none: the machine's own.
+std::optional<Launch> launch(const QString &kind, const QString &language = {})
 {
     QProcess child;
+    if (!language.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LANGUAGE"), language);
+        environment.insert(QStringLiteral("LANG"), language + QStringLiteral(".UTF-8"));
+        environment.remove(QStringLiteral("LC_ALL"));
+        environment.remove(QStringLiteral("LC_MESSAGES"));
+        child.setProcessEnvironment(environment);
+    }
     const qint64 started = nowNanoseconds();
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--first-paint"), kind});
     if (!child.waitForFinished(10000)) {
@@ -106,6 +117,8 @@ int runFirstPaintChild(int argc, char *argv[])
 {
     FirstPaintReporter reporter;
     if (argc > 2 && qstrcmp(argv[2], "card") == 0) {
+        chooseWindowLanguage(desktopLanguage());
+        setCardLanguage(windowLanguage());
         return forms::start<frm_Birthday>(argc, argv, installWindowLanguage, [&reporter](frm_Birthday &window) {
             offerCardLanguages(CardKeeper::attachTo(window));
             window.installEventFilter(&reporter);
@@ -120,20 +133,23 @@ int runFirstPaintChild(int argc, char *argv[])
 
 void measureStartup(int runs)
 {
-    QList<double> bareMs, cardMs, bareMiB, cardMiB;
+    QList<double> bareMs, cardMs, japaneseMs, bareMiB, cardMiB;
     int failed = 0;
-    // One pair first, not counted: the display and the disk caches warm up.
+    // One round first, not counted: the display and the disk caches warm up.
     (void)launch(QStringLiteral("bare"));
-    (void)launch(QStringLiteral("card"));
+    (void)launch(QStringLiteral("card"), QStringLiteral("en_US"));
+    (void)launch(QStringLiteral("card"), QStringLiteral("ja_JP"));
     for (int i = 0; i < runs; ++i) {
         const std::optional<Launch> bare = launch(QStringLiteral("bare"));
-        const std::optional<Launch> card = launch(QStringLiteral("card"));
-        if (!bare || !card) {
+        const std::optional<Launch> card = launch(QStringLiteral("card"), QStringLiteral("en_US"));
+        const std::optional<Launch> japanese = launch(QStringLiteral("card"), QStringLiteral("ja_JP"));
+        if (!bare || !card || !japanese) {
             ++failed;
             continue;
         }
         bareMs.append(bare->milliseconds);
         cardMs.append(card->milliseconds);
+        japaneseMs.append(japanese->milliseconds);
         bareMiB.append(bare->peakMiB);
         cardMiB.append(card->peakMiB);
     }
@@ -149,6 +165,10 @@ void measureStartup(int runs)
     report::figure(QStringLiteral("card program, ms"), card.text(), card.median);
     report::figure(QStringLiteral("ratio card / bare"), QString::number(card.median / bare.median, 'f', 2),
                    card.median / bare.median);
+    const Figures japanese = Figures::of(japaneseMs);
+    report::figure(QStringLiteral("card program in Japanese, ms"), japanese.text(), japanese.median);
+    report::figure(QStringLiteral("ratio Japanese / English"), QString::number(japanese.median / card.median, 'f', 2),
+                   japanese.median / card.median);
     report::figure(QStringLiteral("peak memory, bare window, MiB"), bareMemory.text(), bareMemory.median);
     report::figure(QStringLiteral("peak memory, card program, MiB"), cardMemory.text(), cardMemory.median);
     report::figure(QStringLiteral("windows that did not report"), QString::number(failed), failed);

@@ -123,6 +123,14 @@ QString textOutOfPlace(const QList<QWidget *> &shown)
     return {};
 }
 
+// The languages in the entry page's menu are named in themselves, never
+// translated.
+bool namesALanguageInItself(const QString &text)
+{
+    return std::ranges::any_of(languages(),
+                               [&text](const Language &language) { return text == QString::fromUtf8(language.ownName); });
+}
+
 QString captionOf(QWidget *widget)
 {
     if (auto *label = qobject_cast<forms::Label *>(widget))
@@ -277,12 +285,35 @@ void LanguagesTest::shouldMarkEveryTextInThePseudoLanguage()
                 found.append(widget->objectName());
         return found;
     };
+    // The page's menu and its tip, where the page has them.
+    const auto unmarkedSteps = [&window] {
+        QStringList found;
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, QPoint(40, 300));
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (const QAction *action : menu->actions())
+                if (!action->text().isEmpty() && !action->text().contains(QStringLiteral("\u27e6"))
+                    && !namesALanguageInItself(action->text()))
+                    found.append(action->text());
+            menu->close();
+        }
+        QHelpEvent help(QEvent::ToolTip, QPoint(40, 300), window->mapToGlobal(QPoint(40, 300)));
+        QApplication::sendEvent(window.window(), &help);
+        if (!QToolTip::text().contains(QStringLiteral("\u27e6")))
+            found.append(QToolTip::text());
+        QToolTip::hideText();
+        return found;
+    };
+    offerCardLanguages(CardKeeper::attachTo(*window.window()));
     QCOMPARE(unmarked(), QStringList());
+    QCOMPARE(unmarkedSteps(), QStringList());
     QVERIFY(window->windowTitle().contains(QStringLiteral("\u27e6")));
     window.openCard(Texts);
     QCOMPARE(unmarked(), QStringList());
+    QCOMPARE(unmarkedSteps(), QStringList());
+    QVERIFY(window.find(QStringLiteral("cmd_SendNow"))->accessibleDescription().contains(QStringLiteral("\u27e6")));
     window.click(QStringLiteral("cmd_SendNow"));
     QCOMPARE(unmarked(), QStringList());
+    QCOMPARE(unmarkedSteps(), QStringList());
 }
 
 void LanguagesTest::shouldKeepTheCardInItsLanguage_data()
