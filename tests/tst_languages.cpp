@@ -160,6 +160,7 @@ private Q_SLOTS:
     void shouldChooseTheCardsLanguageFromTheEntryPagesMenu();
     void shouldSpeakInTheToolkitsDialogsToo_data();
     void shouldSpeakInTheToolkitsDialogsToo();
+    void shouldFallBackToEnglishWhereATranslationFails();
 };
 
 void LanguagesTest::shouldFollowTheDesktopsLanguage_data()
@@ -499,6 +500,36 @@ void LanguagesTest::shouldSpeakInTheToolkitsDialogsToo()
     const Speaking speaking(*languageOfCode(code));
     QMessageBox box(QMessageBox::Information, QString(), QString(), QMessageBox::Close);
     QCOMPARE(box.button(QMessageBox::Close)->text(), close);
+}
+
+namespace {
+
+// A translation that has lost the name's place in its patterns, and has no
+// word at all for a text added after it.
+class BrokenTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(sourceText, "Dear %1") == 0)
+            return QStringLiteral("Liebe");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+// A greeting that would drop the name, and a text without a translation,
+// show in English, never as an empty place.
+void LanguagesTest::shouldFallBackToEnglishWhereATranslationFails()
+{
+    const BrokenTranslator broken;
+    setCardTranslator(&broken);
+    QCOMPARE(greeting(QStringLiteral("Anna")), QStringLiteral("Dear Anna"));
+    QCOMPARE(signature(QStringLiteral("Ben")), QStringLiteral("From Ben"));
+    QCOMPARE(birthdayWish(), QStringLiteral("Happy Birthday!!  Hope you have a great year and more to come before you..."));
+    setCardTranslator(nullptr);
 }
 
 QTEST_MAIN(LanguagesTest)
