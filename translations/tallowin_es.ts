@@ -537,7 +537,7 @@ tarjeta o abrir ninguna ventana, 2 si la línea de órdenes es incorrecta.
     </message>
     <message>
         <source>the application name the window system sees</source>
-        <translation>el nombre de aplicación que ve el sistema gráfico</translation>
+        <translation>nombre de aplicación que ve el sistema de ventanas</translation>
     </message>
     <message>
         <source>the widget style: fusion, windows, ...</source>
@@ -620,7 +620,7 @@ tarjeta o abrir ninguna ventana, 2 si la línea de órdenes es incorrecta.
     </message>
     <message>
         <source>A gift box that bursts open with a teddy bear</source>
-        <translation>Una caja de regalo que se abre de golpe y saca un osito de peluche</translation>
+        <translation>Una caja de regalo de la que sale de golpe un osito de peluche</translation>
     </message>
     <message>
         <source>A four-tier birthday cake</source>
