@@ -136,9 +136,10 @@ def card_origin(screen, program):
             ["xdotool", "getmouselocation", "--shell"], capture_output=True, text=True, check=True).stdout.split())
         return int(place["X"]), int(place["Y"])
     # On Wayland a window knows nothing of where it stands: the card page's
-    # black edges show it.
+    # black edges show it. With both cores busy, the compositor may take its
+    # time to show the page and to take each screenshot.
     found = wait_until(lambda: screens.find_rectangle(screen.screenshot(), (0, 0, 0), (725, 565)),
-                       "the card page shows on the screen")
+                       "the card page shows on the screen", seconds=60)
     return found[0], found[1]
 
 
