@@ -4,6 +4,9 @@
 //   formats     the formats, one a line
 //   uri-list    the text/uri-list data
 //   image.png   the image/png data
+//   over        made, empty, when a drag moves over the window: by then the
+//               window's answer to the drag's entry has gone out to the
+//               window system, and a drop there lands
 // It ends after the first drop. It is cyan all over.
 #include <QApplication>
 #include <QDir>
@@ -40,7 +43,11 @@ public:
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override { event->acceptProposedAction(); }
-    void dragMoveEvent(QDragMoveEvent *event) override { event->acceptProposedAction(); }
+    void dragMoveEvent(QDragMoveEvent *event) override
+    {
+        keep(QDir(m_folder).filePath(QStringLiteral("over")), {});
+        event->acceptProposedAction();
+    }
 
     void dropEvent(QDropEvent *event) override
     {

@@ -144,12 +144,22 @@ class Program:
         extents = Atspi.Component.get_extents(control or self.window, Atspi.CoordType.SCREEN)
         return (extents.x - window.x, extents.y - window.y, extents.width, extents.height)
 
-    def close_window(self, screen, moment=""):
-        """Asks the window to close, as its close button does: the program
-        ends, successfully."""
-        screen.request_close("Birthday")
-        status = self.wait_for_exit()
-        check(status == 0, f"{moment}the program ended with status {status}")
+    def close_window(self, screen, moment="", title="Birthday"):
+        """Asks the window to close, as its close button does, until the
+        program ends, successfully: with both cores busy, a request may come
+        before the window can take it, or reach a message that came late."""
+        for _ in range(12):
+            try:
+                screen.request_close(title)
+            except subprocess.CalledProcessError:
+                pass  # the window is gone already; the program is ending
+            try:
+                status = self.process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                continue
+            check(status == 0, f"{moment}the program ended with status {status}")
+            return
+        raise TestFailure(f"{moment}the program did not end within a minute of asking its window to close")
 
     def wait_for_exit(self, seconds=15):
         try:

@@ -268,8 +268,18 @@ def drag_card(screen, program, executable, environment, folder, with_file):
             screen.move_pointer(start[0] + (end[0] - start[0]) * step // 30,
                                 start[1] + (end[1] - start[1]) * step // 30)
             time.sleep(0.02)
-        time.sleep(0.3)
-        screen.move_pointer(end[0] + 5, end[1] + 5)
+        # The card is let go once its drag is over the target: with both
+        # cores busy the drag may start late, and a pointer that keeps
+        # moving brings it there.
+        nudges = iter(range(10**6))
+
+        def over_target():
+            nudge = next(nudges) % 2 * 4
+            screen.move_pointer(end[0] + nudge, end[1] + nudge)
+            time.sleep(0.05)
+            return os.path.exists(os.path.join(dropped, "over"))
+
+        wait_until(over_target, "the card's drag reaches the drop target", seconds=60)
         screen.release_button("left")
         wait_until(lambda: target.poll() is not None, "the drop target takes the card")
     finally:

@@ -61,24 +61,9 @@ def run_language(executable, code, ts_file, screen):
         thanks = [("label", window_text("Thank You !! © Glimmerdew")),
                   ("label", window_text("The Card has been now sent to the receipient~~"))]
         wait_until(lambda: all(shown in program.showing() for shown in thanks), f"the thanks show in {code}")
-        close(screen, program, window_text("Birthday"), code)
+        program.close_window(screen, f"{code}: ", window_text("Birthday"))
     finally:
         program.stop()
-
-
-def close(screen, program, title, code):
-    """Asks the window to close until the program ends: with both cores busy,
-    a request may come before the window is ready to take it."""
-    for _ in range(12):
-        screen.request_close(title)
-        try:
-            status = program.process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            continue
-        if status != 0:
-            raise TestFailure(f"{code}: the program ended with status {status}")
-        return
-    raise TestFailure(f"{code}: the program did not end within a minute of asking its window to close")
 
 
 def keep_screenshot(screen, program, code, page, background):
