@@ -46,8 +46,8 @@ constexpr const char *CutSentences[] = {
     QT_TRANSLATE_NOOP("TextsFit", "The message is too long to show whole on the card."),
     QT_TRANSLATE_NOOP("TextsFit", "The recipient's name and the message are too long to show whole on the card."),
     QT_TRANSLATE_NOOP("TextsFit", "The sender's name and the message are too long to show whole on the card."),
-    QT_TRANSLATE_NOOP("TextsFit",
-                      "The recipient's name, the sender's name and the message are too long to show whole on the card."),
+    QT_TRANSLATE_NOOP(
+        "TextsFit", "The recipient's name, the sender's name and the message are too long to show whole on the card."),
 };
 
 // The bits of the texts that the card would show only in part.

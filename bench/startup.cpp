@@ -17,10 +17,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <QProcess>
+#include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <chrono>
 #include <cstdio>
@@ -153,8 +153,8 @@ void measureStartup(int runs)
         bareMiB.append(bare->peakMiB);
         cardMiB.append(card->peakMiB);
     }
-    report::section(QStringLiteral("Start-up to the first painted frame (median [min-max] of %1 runs, alternating)")
-                        .arg(runs));
+    report::section(
+        QStringLiteral("Start-up to the first painted frame (median [min-max] of %1 runs, alternating)").arg(runs));
     if (bareMs.isEmpty()) {
         report::figure(QStringLiteral("no window reported its first frame"), QStringLiteral("-"));
         return;

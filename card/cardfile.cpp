@@ -4,8 +4,8 @@
 #include "cardformat.h"
 #include "printable.h"
 #include "savetarget.h"
-#include "wholefile.h"
 #include "translate.h"
+#include "wholefile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,7 +14,8 @@
 
 static QString cannotSave(const QString &fileName, const QString &reason)
 {
-    return forms::translate("CardFile", "cannot save %1: %2").arg(forms::printable(QDir::toNativeSeparators(fileName)), reason);
+    return forms::translate("CardFile", "cannot save %1: %2")
+        .arg(forms::printable(QDir::toNativeSeparators(fileName)), reason);
 }
 
 std::optional<QString> whyNotACardFileName(const QString &fileName)

@@ -43,8 +43,8 @@ QString cardFormatFilters()
 {
     QStringList filters;
     for (const FormatRow &row : Formats)
-        filters.append(QStringLiteral("%1 (*.%2)").arg(forms::translate("CardFormat", row.kind),
-                                                     QLatin1StringView(row.extension)));
+        filters.append(QStringLiteral("%1 (*.%2)")
+                           .arg(forms::translate("CardFormat", row.kind), QLatin1StringView(row.extension)));
     return filters.join(QStringLiteral(";;"));
 }
 

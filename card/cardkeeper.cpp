@@ -8,8 +8,8 @@
 #include "cardpage.h"
 #include "cardprinting.h"
 #include "frm_birthday.h"
-#include "waysback.h"
 #include "translate.h"
+#include "waysback.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -65,8 +65,8 @@ CardKeeper::CardKeeper(frm_Birthday &window)
 {
     const auto onCardOrThanks = [this] { return cardShowing() || thankYouShowing(); };
     addStep(
-        forms::translate("CardKeeper", "Edit Texts"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { EditTexts(m_window); },
-        [this] { return cardShowing(); });
+        forms::translate("CardKeeper", "Edit Texts"), QKeySequence(Qt::CTRL | Qt::Key_E),
+        [this] { EditTexts(m_window); }, [this] { return cardShowing(); });
     addStep(
         forms::translate("CardKeeper", "New Card"), QKeySequence::New, [this] { NewCard(m_window); }, onCardOrThanks);
     m_steps.append({nullptr, {}}); // a line between the ways back and the card's own steps
@@ -83,7 +83,8 @@ CardKeeper::CardKeeper(frm_Birthday &window)
     }
     m_window.installEventFilter(this);
     if (QWidget *thanks = m_window.findChild<QWidget *>(QStringLiteral("lbl_Thankyou")))
-        thanks->setAccessibleDescription(forms::translate("CardKeeper", "New Card: Ctrl+N. The Menu key opens the menu."));
+        thanks->setAccessibleDescription(
+            forms::translate("CardKeeper", "New Card: Ctrl+N. The Menu key opens the menu."));
 }
 
 // A screen reader tells of the card's steps and their keys with the button
@@ -185,16 +186,19 @@ bool CardKeeper::eventFilter(QObject *watched, QEvent *event)
     const auto *help = static_cast<QHelpEvent *>(event);
     if (cardShowing())
         QToolTip::showText(help->globalPos(),
-                           forms::translate("CardKeeper", "Right-click, or press the Menu key, to save, copy, print "
-                                                          "or email the card, to edit its texts or to make a new card."),
+                           forms::translate("CardKeeper",
+                                            "Right-click, or press the Menu key, to save, copy, print "
+                                            "or email the card, to edit its texts or to make a new card."),
                            &m_window);
     else if (thankYouShowing())
-        QToolTip::showText(help->globalPos(), forms::translate("CardKeeper", "Right-click, or press the Menu key, to make a new card."),
+        QToolTip::showText(help->globalPos(),
+                           forms::translate("CardKeeper", "Right-click, or press the Menu key, to make a new card."),
                            &m_window);
     else if (entryPageShowing() && m_entryPageChoices)
         QToolTip::showText(help->globalPos(),
-                           forms::translate("CardKeeper", "Right-click, or press the Menu key, to choose the language "
-                                                          "of the card."),
+                           forms::translate("CardKeeper",
+                                            "Right-click, or press the Menu key, to choose the language "
+                                            "of the card."),
                            &m_window);
     else
         return false;

@@ -40,7 +40,8 @@ QByteArray linkTarget(const QByteArray &link)
 QString missingFolder(const QByteArray &folder, bool reachedByLink)
 {
     if (reachedByLink)
-        return forms::translate("SaveTarget", "the link leads into the folder %1, which does not exist").arg(shownPath(folder));
+        return forms::translate("SaveTarget", "the link leads into the folder %1, which does not exist")
+            .arg(shownPath(folder));
     return forms::translate("SaveTarget", "the folder %1 does not exist").arg(shownPath(folder));
 }
 
@@ -74,12 +75,13 @@ bool mayFollow(const QByteArray &link, const struct stat &linkStatus)
 
 QString notAFile(const QByteArray &path, mode_t mode, bool reachedByLink)
 {
-    const QString kind = forms::translate("SaveTarget", S_ISCHR(mode) || S_ISBLK(mode)
-                                                            ? QT_TRANSLATE_NOOP("SaveTarget", "a device")
-                                                        : S_ISFIFO(mode) ? QT_TRANSLATE_NOOP("SaveTarget", "a named pipe")
-                                                                         : QT_TRANSLATE_NOOP("SaveTarget", "a socket"));
+    const QString kind = forms::translate("SaveTarget",
+                                          S_ISCHR(mode) || S_ISBLK(mode) ? QT_TRANSLATE_NOOP("SaveTarget", "a device")
+                                              : S_ISFIFO(mode) ? QT_TRANSLATE_NOOP("SaveTarget", "a named pipe")
+                                                               : QT_TRANSLATE_NOOP("SaveTarget", "a socket"));
     if (reachedByLink)
-        return forms::translate("SaveTarget", "the link leads to %1, %2, not to a regular file").arg(shownPath(path), kind);
+        return forms::translate("SaveTarget", "the link leads to %1, %2, not to a regular file")
+            .arg(shownPath(path), kind);
     return forms::translate("SaveTarget", "it is %1, not a regular file").arg(kind);
 }
 
@@ -156,8 +158,9 @@ std::variant<SaveTarget, QString> findSaveTarget(const QString &fileName)
         }
         if (S_ISLNK(status.st_mode)) {
             if (!mayFollow(path, status))
-                return forms::translate("SaveTarget", "%1 is a link that another user put in a folder open to "
-                                                      "all, and it is not followed")
+                return forms::translate("SaveTarget",
+                                        "%1 is a link that another user put in a folder open to "
+                                        "all, and it is not followed")
                     .arg(shownPath(path));
             if (++links > mostLinksFollowed)
                 return systemReason(ELOOP, {});

@@ -40,8 +40,9 @@ QString systemReason(int error, const QByteArray &folder)
 {
     switch (error) {
     case ENOSPC:
-        return outOfInodes(folder) ? forms::translate("SystemReason", "the file system has no free inodes left for a new file")
-                                   : forms::translate("SystemReason", "no space is left on the device");
+        return outOfInodes(folder)
+            ? forms::translate("SystemReason", "the file system has no free inodes left for a new file")
+            : forms::translate("SystemReason", "no space is left on the device");
     case EDQUOT:
         return forms::translate("SystemReason", "your disk quota is exceeded");
     case ENAMETOOLONG:

@@ -99,7 +99,8 @@ Held openedOrWhyNot(int fd, const QByteArray &path)
     {
     };
     if (::lstat(path.constData(), &status) == 0 && S_ISLNK(status.st_mode))
-        return forms::translate("AttachmentFolder", "%1 is a link, and links are not followed there").arg(shownPath(path));
+        return forms::translate("AttachmentFolder", "%1 is a link, and links are not followed there")
+            .arg(shownPath(path));
     if (error == ENOTDIR)
         return notAFolder(path);
     return systemReason(error, parentOf(path));

@@ -107,9 +107,9 @@ void CardDrag::dragCard()
 // without being stopped.
 void CardDrag::tellPictureOnly(const QString &problem)
 {
-    auto *box =
-        new QMessageBox(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
-                        forms::translate("CardDrag", "The card was dragged as a still picture only."), QMessageBox::Close, &m_window);
+    auto *box = new QMessageBox(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
+                                forms::translate("CardDrag", "The card was dragged as a still picture only."),
+                                QMessageBox::Close, &m_window);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setInformativeText(forms::translate("CardDrag", "The animated card could not be written: %1.").arg(problem));
     box->setModal(false);

@@ -6,8 +6,8 @@
 #include "mailprogram.h"
 #include "mailrequest.h"
 #include "portalmail.h"
-#include "xdgemail.h"
 #include "translate.h"
+#include "xdgemail.h"
 
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -49,8 +49,9 @@ void CardMailer::mail(const HandoverFiles &files)
 {
     if (const std::optional<QString> &problem = files.attachment.problem) {
         m_asking.reset();
-        QMessageBox::warning(&m_window, QGuiApplication::applicationDisplayName(),
-                             forms::translate("CardMailer", "The card could not be made ready for mailing: %1.").arg(*problem));
+        QMessageBox::warning(
+            &m_window, QGuiApplication::applicationDisplayName(),
+            forms::translate("CardMailer", "The card could not be made ready for mailing: %1.").arg(*problem));
         return;
     }
     const MailRequest mail = mailAbout(typedCardTexts(m_window), files.attachment.path);
@@ -109,12 +110,12 @@ void CardMailer::tryXdgEmail(const MailRequest &mail)
 // look next.
 void CardMailer::reportMaybeWithoutCard()
 {
-    auto *box =
-        new QMessageBox(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
-                        forms::translate("CardMailer", "The card was handed to your mail program."), QMessageBox::Close, &m_window);
+    auto *box = new QMessageBox(QMessageBox::Information, QGuiApplication::applicationDisplayName(),
+                                forms::translate("CardMailer", "The card was handed to your mail program."),
+                                QMessageBox::Close, &m_window);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setInformativeText(
-        forms::translate("CardMailer", "If the new mail shows no card attached, save the card and attach it yourself."));
+    box->setInformativeText(forms::translate(
+        "CardMailer", "If the new mail shows no card attached, save the card and attach it yourself."));
     QPushButton *save = box->addButton(forms::translate("CardMailer", "Save Card As\u2026"), QMessageBox::AcceptRole);
     connect(save, &QPushButton::clicked, this, [this] { m_offerSave(); });
     box->setModal(false);
@@ -124,8 +125,8 @@ void CardMailer::reportMaybeWithoutCard()
 void CardMailer::reportNoMailProgram()
 {
     QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
-                    forms::translate("CardMailer", "No mail program could be reached to send the card."), QMessageBox::Close,
-                    &m_window);
+                    forms::translate("CardMailer", "No mail program could be reached to send the card."),
+                    QMessageBox::Close, &m_window);
     box.setInformativeText(forms::translate("CardMailer", "Save the card and attach it to a mail yourself."));
     QPushButton *save = box.addButton(forms::translate("CardMailer", "Save Card As\u2026"), QMessageBox::AcceptRole);
     box.setDefaultButton(save);

@@ -16,8 +16,9 @@ const Language *languageOfLocale(QString locale)
         return exact;
     const QString language = locale.section(u'_', 0, 0);
     if (language == QLatin1StringView("zh"))
-        return locale == QLatin1StringView("zh") || locale == QLatin1StringView("zh_SG") ? languageOfCode(QStringLiteral("zh_CN"))
-                                                                                         : nullptr;
+        return locale == QLatin1StringView("zh") || locale == QLatin1StringView("zh_SG")
+            ? languageOfCode(QStringLiteral("zh_CN"))
+            : nullptr;
     for (const Language &known : languages())
         if (QString::fromLatin1(known.code).section(u'_', 0, 0) == language)
             return &known;

@@ -20,9 +20,9 @@ struct OwnOption
 {
     Option option;
     const char *name;
-    const char *shortName;   // nullptr: none
-    const char *value;       // nullptr: a switch
-    const char *help;        // translatable
+    const char *shortName;         // nullptr: none
+    const char *value;             // nullptr: a switch
+    const char *help;              // translatable
     const char *noValue = nullptr; // the mistake of leaving the value out, translatable
 };
 
@@ -126,12 +126,14 @@ private:
         // A name in another encoding would be read as some other name, and a
         // card saved under it could replace an unrelated file.
         if (own.option == Option::Save && QString::fromLocal8Bit(m_argv[m_at]).toLocal8Bit() != m_argv[m_at])
-            return mistake(forms::translate("CommandLine", "tallowin: the file name given to --save is not text in "
-                                                           "this system's encoding; give it a name that is"));
+            return mistake(forms::translate("CommandLine",
+                                            "tallowin: the file name given to --save is not text in "
+                                            "this system's encoding; give it a name that is"));
         if (own.value && !value)
             return mistake(seeHelp(inWindowLanguage(own.noValue)));
         if (!own.value && value)
-            return mistake(seeHelp(forms::translate("CommandLine", "%1 takes no value").arg(QLatin1StringView(own.name))));
+            return mistake(
+                seeHelp(forms::translate("CommandLine", "%1 takes no value").arg(QLatin1StringView(own.name))));
         take(own.option, value.value_or(QString()));
     }
 
@@ -179,7 +181,8 @@ private:
             argument.words = {word.left(equals), word.mid(equals + 1)};
         } else if (option.value) {
             if (m_at + 1 >= m_argc)
-                return mistake(seeHelp(forms::translate("CommandLine", "-%1 needs a value").arg(QLatin1StringView(option.name))));
+                return mistake(
+                    seeHelp(forms::translate("CommandLine", "-%1 needs a value").arg(QLatin1StringView(option.name))));
             argument.words.push_back(m_argv[++m_at]);
         }
         m_line.toolkitArguments.push_back(std::move(argument));

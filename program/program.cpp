@@ -11,8 +11,8 @@
 #include "desktoplanguage.h"
 #include "frm_birthday.h"
 #include "textsfit.h"
-#include "windowlanguage.h"
 #include "translate.h"
+#include "windowlanguage.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -72,7 +72,8 @@ QString xTried(const QByteArray &displayName)
 {
     if (displayName.isEmpty())
         return forms::translate("DisplayProbe", "no X display is named (DISPLAY is not set)");
-    return forms::translate("DisplayProbe", "the X display \"%1\" does not answer").arg(printable(QString::fromLocal8Bit(displayName)));
+    return forms::translate("DisplayProbe", "the X display \"%1\" does not answer")
+        .arg(printable(QString::fromLocal8Bit(displayName)));
 }
 
 // The toolkit aborts with a page of errors when it has no plugin for any of

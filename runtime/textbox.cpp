@@ -53,9 +53,10 @@ void TextBox::keepCharactersWhole()
 
 void TextBox::sayWhatWasLeftOut()
 {
-    QToolTip::showText(mapToGlobal(QPoint(0, height())),
-                       forms::translate("TextBox", "This box takes at most %L1 characters; the rest was left out.").arg(maxLength()),
-                       this);
+    QToolTip::showText(
+        mapToGlobal(QPoint(0, height())),
+        forms::translate("TextBox", "This box takes at most %L1 characters; the rest was left out.").arg(maxLength()),
+        this);
 }
 
 // The part of the text that can show: the line scrolls to keep the cursor in

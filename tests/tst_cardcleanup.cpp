@@ -218,7 +218,9 @@ void CardCleanupTest::shouldTouchNothingButItsOwnCards_data()
          QString(),
          true},
         {"an old card folder goes whatever the card's language",
-         [](const Home &h) { h.oldCardFolder({"Geburtstagskarte für Ann.gif", "アンさんへの誕生日カード.gif"}); },
+         [](const Home &h) {
+             h.oldCardFolder({"Geburtstagskarte für Ann.gif", "アンさんへの誕生日カード.gif"});
+         },
          {},
          QString(),
          true},

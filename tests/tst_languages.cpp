@@ -3,11 +3,11 @@
 // their places, the card's language apart from the window's, and a
 // stand-in language whose longer, marked texts find any text left
 // untranslatable or without room.
+#include "cardfile.h"
 #include "cardkeeper.h"
 #include "cardlanguage.h"
 #include "cardlanguagemenu.h"
 #include "cardpage.h"
-#include "cardfile.h"
 #include "cardwindow.h"
 #include "cardwords.h"
 #include "desktoplanguage.h"
@@ -127,8 +127,8 @@ QString textOutOfPlace(const QList<QWidget *> &shown)
 // translated.
 bool namesALanguageInItself(const QString &text)
 {
-    return std::ranges::any_of(languages(),
-                               [&text](const Language &language) { return text == QString::fromUtf8(language.ownName); });
+    return std::ranges::any_of(
+        languages(), [&text](const Language &language) { return text == QString::fromUtf8(language.ownName); });
 }
 
 QString captionOf(QWidget *widget)
@@ -170,8 +170,7 @@ void LanguagesTest::shouldFollowTheDesktopsLanguage_data()
     QTest::newRow("nothing set") << QStringList{} << "en";
     QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << "de";
     QTest::newRow("LANGUAGE first") << QStringList{"LANGUAGE=es:de", "LANG=de_DE.UTF-8"} << "es";
-    QTest::newRow("LANGUAGE skips what is missing")
-        << QStringList{"LANGUAGE=eo:sv:ar", "LANG=de_DE.UTF-8"} << "ar";
+    QTest::newRow("LANGUAGE skips what is missing") << QStringList{"LANGUAGE=eo:sv:ar", "LANG=de_DE.UTF-8"} << "ar";
     QTest::newRow("C locale ignores LANGUAGE") << QStringList{"LANGUAGE=de", "LANG=C.UTF-8"} << "en";
     QTest::newRow("LC_ALL over LANG") << QStringList{"LC_ALL=es_ES.UTF-8", "LANG=de_DE.UTF-8"} << "es";
     QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LC_MESSAGES=ar_EG.UTF-8", "LANG=de_DE.UTF-8"} << "ar";
@@ -399,16 +398,17 @@ void LanguagesTest::shouldAnswerOnTheCommandLineInTheDesktopsLanguage()
     QVERIFY(help.out.contains(inLanguage("CommandLine", "the message on the card")));
     const Run mistake = runProgram({QStringLiteral("--to")}, code);
     QCOMPARE(mistake.status, 2);
-    QCOMPARE(mistake.err.trimmed(), inLanguage("CommandLine", "tallowin: %1; see 'tallowin --help'")
-                                        .arg(inLanguage("CommandLine", "--to needs a name")));
+    QCOMPARE(mistake.err.trimmed(),
+             inLanguage("CommandLine", "tallowin: %1; see 'tallowin --help'")
+                 .arg(inLanguage("CommandLine", "--to needs a name")));
 
     // The desktop's language for the window; another, Spanish or else
     // German, for the card.
     const QString cardCode = code == QLatin1StringView("es") ? QStringLiteral("de") : QStringLiteral("es");
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("card.pdf"));
-    const Run saved = runProgram({QStringLiteral("--to"), QStringLiteral("Anna"), QStringLiteral("--language"), cardCode,
-                                  QStringLiteral("--save"), file},
+    const Run saved = runProgram({QStringLiteral("--to"), QStringLiteral("Anna"), QStringLiteral("--language"),
+                                  cardCode, QStringLiteral("--save"), file},
                                  code);
     QCOMPARE(saved.status, 0);
     const Translation card(*languageOfCode(cardCode));
@@ -419,7 +419,8 @@ void LanguagesTest::shouldAnswerOnTheCommandLineInTheDesktopsLanguage()
 void LanguagesTest::shouldRefuseAnUnknownLanguageInOneLine()
 {
     for (const QString &code : {QStringLiteral("xx"), QStringLiteral("en_XA"), QString(), QStringLiteral("de;rm")}) {
-        const Run run = runProgram({QStringLiteral("--language=") + code, QStringLiteral("--help")}, QStringLiteral("C"));
+        const Run run =
+            runProgram({QStringLiteral("--language=") + code, QStringLiteral("--help")}, QStringLiteral("C"));
         QCOMPARE(run.status, 2);
         QCOMPARE(run.err.count(u'\n'), 1);
         QVERIFY2(run.err.contains(languageCodes()), qPrintable(run.err));
@@ -473,7 +474,8 @@ void LanguagesTest::shouldChooseTheCardsLanguageFromTheEntryPagesMenu()
            QStringLiteral("日本語"));
     QHelpEvent help(QEvent::ToolTip, QPoint(40, 300), window->mapToGlobal(QPoint(40, 300)));
     QApplication::sendEvent(window.window(), &help);
-    QCOMPARE(QToolTip::text(), QStringLiteral("Right-click, or press the Menu key, to choose the language of the card."));
+    QCOMPARE(QToolTip::text(),
+             QStringLiteral("Right-click, or press the Menu key, to choose the language of the card."));
     QToolTip::hideText();
     window.click(QStringLiteral("cmd_OK"));
     window.click(QStringLiteral("cmd_ViewMessage"));
@@ -485,10 +487,14 @@ void LanguagesTest::shouldSpeakInTheToolkitsDialogsToo_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("close");
-    QTest::newRow("en") << "en" << "Close";
-    QTest::newRow("de") << "de" << "Schließen";
-    QTest::newRow("ja") << "ja" << "閉じる";
-    QTest::newRow("ru") << "ru" << "Закрыть";
+    QTest::newRow("en") << "en"
+                        << "Close";
+    QTest::newRow("de") << "de"
+                        << "Schließen";
+    QTest::newRow("ja") << "ja"
+                        << "閉じる";
+    QTest::newRow("ru") << "ru"
+                        << "Закрыть";
 }
 
 // A dialog's standard buttons are the toolkit's words, in the window's
@@ -528,7 +534,8 @@ void LanguagesTest::shouldFallBackToEnglishWhereATranslationFails()
     setCardTranslator(&broken);
     QCOMPARE(greeting(QStringLiteral("Anna")), QStringLiteral("Dear Anna"));
     QCOMPARE(signature(QStringLiteral("Ben")), QStringLiteral("From Ben"));
-    QCOMPARE(birthdayWish(), QStringLiteral("Happy Birthday!!  Hope you have a great year and more to come before you..."));
+    QCOMPARE(birthdayWish(),
+             QStringLiteral("Happy Birthday!!  Hope you have a great year and more to come before you..."));
     setCardTranslator(nullptr);
 }
 
