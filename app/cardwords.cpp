@@ -32,14 +32,6 @@ QString withName(const char *pattern, const QString &name)
     return translated.arg(name);
 }
 
-QString describedText(const char *controlName)
-{
-    for (const forms::ControlDescription &row : birthdayFormDescription().controls)
-        if (qstrcmp(row.name, controlName) == 0)
-            return translatedOr(birthdayFormDescription().name, row.text);
-    return {};
-}
-
 } // namespace
 
 void setCardTranslator(const QTranslator *translator)
@@ -57,9 +49,11 @@ QString signature(const QString &sender)
     return withName(Signature, sender);
 }
 
+// The wish the window's description gives the card, in the card's language.
 QString birthdayWish()
 {
-    return describedText("lbl_SpecialMessage");
+    const forms::FormDescription &form = birthdayFormDescription();
+    return translatedOr(form.name, forms::describedText(form, "lbl_SpecialMessage"));
 }
 
 QString cardName(const QString &recipient)

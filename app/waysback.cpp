@@ -20,10 +20,8 @@ constexpr const char *TextBoxes[] = {"txt_Receipient", "txt_Sender", "txt_Messag
 // The text a control starts with, as the window's description holds it.
 QString startingText(const char *name)
 {
-    for (const forms::ControlDescription &row : birthdayFormDescription().controls)
-        if (qstrcmp(row.name, name) == 0)
-            return forms::translate(birthdayFormDescription().name, row.text);
-    return {};
+    const forms::FormDescription &form = birthdayFormDescription();
+    return forms::translate(form.name, forms::describedText(form, name));
 }
 
 // Hides every later page, gives the window its starting colour back and

@@ -14,7 +14,7 @@ std::unique_ptr<Translation> s_translation;
 
 void setCardLanguage(const Language &language)
 {
-    auto translation = std::make_unique<Translation>(language);
+    auto translation = std::make_unique<Translation>(language, Translation::Texts::OwnOnly);
     setCardTranslator(translation->own());
     s_translation = std::move(translation);
 }

@@ -19,7 +19,7 @@ std::unique_ptr<QTranslator> loaded(const QString &name, const QString &folder)
 
 } // namespace
 
-Translation::Translation(const Language &language)
+Translation::Translation(const Language &language, Texts texts)
     : m_language(language)
 {
     if (&language == &english())
@@ -30,7 +30,8 @@ Translation::Translation(const Language &language)
     }
     const QString code = QString::fromLatin1(language.code);
     m_own = loaded(QStringLiteral("tallowin_") + code, QStringLiteral(":/i18n"));
-    m_toolkit = loaded(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (texts == Texts::OwnAndToolkits)
+        m_toolkit = loaded(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 Translation::~Translation() = default;

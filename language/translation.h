@@ -13,7 +13,10 @@ struct Language;
 class Translation
 {
 public:
-    explicit Translation(const Language &language);
+    // The card needs the program's own texts only.
+    enum class Texts { OwnAndToolkits, OwnOnly };
+
+    explicit Translation(const Language &language, Texts texts = Texts::OwnAndToolkits);
     ~Translation();
 
     [[nodiscard]] const Language &language() const { return m_language; }

@@ -43,10 +43,25 @@ struct Lines
     qreal lastWidth = 0;
 };
 
+// The faces of the runs of scripts, found once for the whole caption, for
+// the part of it laid out.
+QList<QTextLayout::FormatRange> facesUpTo(const QList<QTextLayout::FormatRange> &faces, qsizetype length)
+{
+    QList<QTextLayout::FormatRange> kept;
+    for (QTextLayout::FormatRange range : faces) {
+        if (range.start >= length)
+            break;
+        range.length = int(std::min<qsizetype>(range.length, length - range.start));
+        kept.append(range);
+    }
+    return kept;
+}
+
 // Lays out lines until they pass the bottom edge. A caption can be far longer
 // than the label shows, so only a prefix is laid out, grown until the lines
 // that fit no longer depend on where the prefix ends.
-Lines layOutLines(const Mnemonic &caption, const QFont &font, const CaptionPlace &place, bool avoidPictures)
+Lines layOutLines(const Mnemonic &caption, const QList<QTextLayout::FormatRange> &faces, const QFont &font,
+                  const CaptionPlace &place, bool avoidPictures)
 {
     const QSizeF area = place.area;
     for (qsizetype prefix = 4096;; prefix *= 4) {
@@ -55,7 +70,7 @@ Lines layOutLines(const Mnemonic &caption, const QFont &font, const CaptionPlace
         lines.layout = std::make_unique<QTextLayout>(entire ? caption.text : caption.text.left(prefix), font);
         QTextLayout &layout = *lines.layout;
         layout.setTextOption(place.option);
-        layout.setFormats(caption.underlineFormats(layout.text().size()) + scriptFaceFormats(layout.text(), font));
+        layout.setFormats(caption.underlineFormats(layout.text().size()) + facesUpTo(faces, layout.text().size()));
         qreal y = 0;
         bool settled = false; // the lines that show end before the prefix does
         layout.beginLayout();
@@ -106,21 +121,23 @@ QList<QFont> sizesDownFrom(const QFont &font)
 
 // What fits at the smallest size, as `lines` laid it out there, its last
 // line ended with "…".
-CaptionLayout cutAtSmallest(const Mnemonic &caption, const QFont &font, const CaptionPlace &place, const Lines &lines)
+CaptionLayout cutAtSmallest(const Mnemonic &caption, const QList<QTextLayout::FormatRange> &faces, const QFont &font,
+                            const CaptionPlace &place, const Lines &lines)
 {
     const QString rest = caption.text.mid(lines.lastStart);
     const QString last = QFontMetricsF(font).elidedText(rest, Qt::ElideRight, lines.lastWidth);
     const Mnemonic shortened{caption.text.left(lines.lastStart) + last, {}};
-    return {layOutLines(shortened, font, place, true).layout, true};
+    return {layOutLines(shortened, faces, font, place, true).layout, true};
 }
 
 } // namespace
 
 CaptionLayout layOutCaption(const Mnemonic &caption, const QFont &font, const CaptionPlace &place)
 {
+    const QList<QTextLayout::FormatRange> faces = scriptFaceFormats(caption.text, font);
     if (!place.fitted)
-        return {layOutLines(caption, font, place, false).layout, false};
-    Lines atOwnSize = layOutLines(caption, font, place, true);
+        return {layOutLines(caption, faces, font, place, false).layout, false};
+    Lines atOwnSize = layOutLines(caption, faces, font, place, true);
     if (atOwnSize.whole)
         return {std::move(atOwnSize.layout), false};
     // The largest size that fits, found by halving the sizes between; the
@@ -128,12 +145,12 @@ CaptionLayout layOutCaption(const Mnemonic &caption, const QFont &font, const Ca
     const QList<QFont> sizes = sizesDownFrom(font);
     qsizetype fits = sizes.size() - 1; // the largest size known to fit, once it does
     qsizetype tooLarge = 0;            // the smallest size known not to
-    Lines fitting = layOutLines(caption, sizes.at(fits), place, true);
+    Lines fitting = layOutLines(caption, faces, sizes.at(fits), place, true);
     if (!fitting.whole)
-        return cutAtSmallest(caption, sizes.at(fits), place, fitting);
+        return cutAtSmallest(caption, faces, sizes.at(fits), place, fitting);
     while (fits - tooLarge > 1) {
         const qsizetype middle = (fits + tooLarge) / 2;
-        Lines tried = layOutLines(caption, sizes.at(middle), place, true);
+        Lines tried = layOutLines(caption, faces, sizes.at(middle), place, true);
         if (tried.whole) {
             fits = middle;
             fitting = std::move(tried);

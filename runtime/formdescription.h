@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 
 namespace forms {
 
@@ -68,6 +69,16 @@ struct FormDescription
     std::span<const ControlDescription> controls;
     std::span<const FontStandIn> fontStandIns;
 };
+
+// The text a control is described with, as written (before translation);
+// none for a control the form does not describe.
+[[nodiscard]] constexpr const char *describedText(const FormDescription &form, std::string_view control)
+{
+    for (const ControlDescription &row : form.controls)
+        if (control == row.name)
+            return row.text;
+    return nullptr;
+}
 
 inline constexpr int TwipsPerPixel = 15;
 

@@ -16,6 +16,7 @@
 #include "modaldialog.h"
 #include "pixels.h"
 #include "placement.h"
+#include "programrun.h"
 #include "savingfolder.h"
 
 #include <QApplication>
@@ -89,14 +90,6 @@ QRect differenceBetween(const QImage &before, const QImage &after)
                 difference |= QRect(x, y, 1, 1);
     }
     return difference;
-}
-
-QString output(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 void typeFileName(QFileDialog *dialog, const QString &name)

@@ -2,6 +2,7 @@
 // card saved without one, and one clear line for every mistake.
 #include "cardpage.h"
 #include "cardtextrows.h"
+#include "programrun.h"
 #include "savingfolder.h"
 
 #include <QDir>
@@ -19,40 +20,6 @@
 #include <functional>
 
 namespace {
-
-struct Run
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-// The program with no display to open, in the folder given; `prepare` may
-// change its environment or its standard streams before it starts.
-void startProgram(QProcess &process, const QStringList &arguments, const QString &folder,
-                  const std::function<void(QProcess &, QProcessEnvironment &)> &prepare = {})
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
-    if (prepare)
-        prepare(process, environment);
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(TALLOWIN_PATH), arguments);
-}
-
-Run runProgram(const QStringList &arguments, const QString &folder = QDir::tempPath(),
-               const std::function<void(QProcess &, QProcessEnvironment &)> &prepare = {})
-{
-    QProcess process;
-    startProgram(process, arguments, folder, prepare);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 QStringList textArguments(const CardTexts &texts)
 {

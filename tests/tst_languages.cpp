@@ -13,6 +13,7 @@
 #include "desktoplanguage.h"
 #include "label.h"
 #include "languages.h"
+#include "programrun.h"
 #include "pseudotranslator.h"
 #include "translation.h"
 #include "waysback.h"
@@ -70,33 +71,18 @@ public:
 
 QString pdfText(const QString &file)
 {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
-    pdftotext.waitForFinished(30000);
-    return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    return output(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}).simplified();
 }
 
-struct Run
+// The program in the desktop language given.
+Run runInLanguage(const QStringList &arguments, const QString &language)
 {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Run runProgram(const QStringList &arguments, const QString &language)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("LC_ALL"));
-    environment.remove(QStringLiteral("LC_MESSAGES"));
-    environment.insert(QStringLiteral("LANGUAGE"), language);
-    environment.insert(QStringLiteral("LANG"), language + QStringLiteral(".UTF-8"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TALLOWIN_PATH), arguments);
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return runProgram(arguments, QDir::tempPath(), [&language](QProcess &, QProcessEnvironment &environment) {
+        environment.remove(QStringLiteral("LC_ALL"));
+        environment.remove(QStringLiteral("LC_MESSAGES"));
+        environment.insert(QStringLiteral("LANGUAGE"), language);
+        environment.insert(QStringLiteral("LANG"), language + QStringLiteral(".UTF-8"));
+    });
 }
 
 // Every text the window shows now: the visible labels and buttons.
@@ -372,7 +358,7 @@ void LanguagesTest::shouldAnswerOnTheCommandLineInTheDesktopsLanguage()
     const auto inLanguage = [&translation](const char *context, const char *source) {
         return translation.own()->translate(context, source);
     };
-    const Run help = runProgram({QStringLiteral("--help")}, code);
+    const Run help = runInLanguage({QStringLiteral("--help")}, code);
     QCOMPARE(help.status, 0);
     const QString usage = inLanguage("CommandLine",
                                      "Usage: tallowin [options]\n"
@@ -396,7 +382,7 @@ void LanguagesTest::shouldAnswerOnTheCommandLineInTheDesktopsLanguage()
     QVERIFY(!usage.isEmpty());
     QVERIFY2(help.out.startsWith(usage.section(u'\n', 0, 1)), qPrintable(help.out));
     QVERIFY(help.out.contains(inLanguage("CommandLine", "the message on the card")));
-    const Run mistake = runProgram({QStringLiteral("--to")}, code);
+    const Run mistake = runInLanguage({QStringLiteral("--to")}, code);
     QCOMPARE(mistake.status, 2);
     QCOMPARE(mistake.err.trimmed(),
              inLanguage("CommandLine", "tallowin: %1; see 'tallowin --help'")
@@ -407,9 +393,9 @@ void LanguagesTest::shouldAnswerOnTheCommandLineInTheDesktopsLanguage()
     const QString cardCode = code == QLatin1StringView("es") ? QStringLiteral("de") : QStringLiteral("es");
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("card.pdf"));
-    const Run saved = runProgram({QStringLiteral("--to"), QStringLiteral("Anna"), QStringLiteral("--language"),
-                                  cardCode, QStringLiteral("--save"), file},
-                                 code);
+    const Run saved = runInLanguage({QStringLiteral("--to"), QStringLiteral("Anna"), QStringLiteral("--language"),
+                                     cardCode, QStringLiteral("--save"), file},
+                                    code);
     QCOMPARE(saved.status, 0);
     const Translation card(*languageOfCode(cardCode));
     QVERIFY2(pdfText(file).contains(card.own()->translate("CardWords", "Dear %1").arg(QStringLiteral("Anna"))),
@@ -420,7 +406,7 @@ void LanguagesTest::shouldRefuseAnUnknownLanguageInOneLine()
 {
     for (const QString &code : {QStringLiteral("xx"), QStringLiteral("en_XA"), QString(), QStringLiteral("de;rm")}) {
         const Run run =
-            runProgram({QStringLiteral("--language=") + code, QStringLiteral("--help")}, QStringLiteral("C"));
+            runInLanguage({QStringLiteral("--language=") + code, QStringLiteral("--help")}, QStringLiteral("C"));
         QCOMPARE(run.status, 2);
         QCOMPARE(run.err.count(u'\n'), 1);
         QVERIFY2(run.err.contains(languageCodes()), qPrintable(run.err));
