@@ -1,9 +1,8 @@
 #include "windowlanguage.h"
 
 #include "languages.h"
-#include "translation.h"
-
 #include "translate.h"
+#include "translation.h"
 
 #include <QGuiApplication>
 

@@ -24,6 +24,11 @@ namespace {
 void quietly(const char *, va_list)
 { }
 
+void say(const QString &line)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(line));
+}
+
 bool waylandAnswers()
 {
     wl_log_set_handler_client(quietly); // the reason is ours to tell, in one line
@@ -56,8 +61,8 @@ QByteArray chosen(int argc, char *argv[], const char *option, const char *variab
 
 bool noDisplay(const QStringList &tried)
 {
-    std::fprintf(stderr, "tallowin: no display to open the window on: %s; start it from a desktop session\n",
-                 qPrintable(tried.join(QStringLiteral("; "))));
+    say(translate("DisplayProbe", "tallowin: no display to open the window on: %1; start it from a desktop session")
+            .arg(tried.join(QStringLiteral("; "))));
     return false;
 }
 
@@ -85,9 +90,8 @@ bool platformInstalled(const QByteArray &platform, const QByteArray &pluginFolde
         if (isPlatformInstalled(QString::fromLocal8Bit(choice.split(':').constFirst()), folder))
             return true;
     }
-    std::fprintf(stderr, "tallowin: no window system named \"%s\" is installed; the installed ones are: %s\n",
-                 qPrintable(printable(QString::fromLocal8Bit(platform))),
-                 qPrintable(installedPlatforms(folder).join(QStringLiteral(", "))));
+    say(translate("DisplayProbe", "tallowin: no window system named \"%1\" is installed; the installed ones are: %2")
+            .arg(printable(QString::fromLocal8Bit(platform)), installedPlatforms(folder).join(QStringLiteral(", "))));
     return false;
 }
 

@@ -349,8 +349,8 @@ void LanguagesTest::shouldAnswerOnTheCommandLineInTheDesktopsLanguage_data()
     shouldTranslateEveryTextWhole_data();
 }
 
-// Help, and a mistake, in the desktop's language; the card in the language
-// asked for with --language, whatever the desktop speaks.
+// Help, a mistake and the want of a display in the desktop's language; the
+// card in the language asked for with --language, whatever the desktop speaks.
 void LanguagesTest::shouldAnswerOnTheCommandLineInTheDesktopsLanguage()
 {
     QFETCH(QString, code);
@@ -387,6 +387,12 @@ void LanguagesTest::shouldAnswerOnTheCommandLineInTheDesktopsLanguage()
     QCOMPARE(mistake.err.trimmed(),
              inLanguage("CommandLine", "tallowin: %1; see 'tallowin --help'")
                  .arg(inLanguage("CommandLine", "--to needs a name")));
+
+    const Run noDisplay = runInLanguage({}, code);
+    QCOMPARE(noDisplay.status, 1);
+    QCOMPARE(noDisplay.err.trimmed(),
+             inLanguage("DisplayProbe", "tallowin: no display to open the window on: %1; start it from a desktop session")
+                 .arg(inLanguage("DisplayProbe", "neither WAYLAND_DISPLAY nor DISPLAY is set")));
 
     // The desktop's language for the window; another, Spanish or else
     // German, for the card.

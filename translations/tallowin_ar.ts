@@ -237,15 +237,15 @@ the extension picks the format: .gif (animated),
     </message>
     <message>
         <source>tallowin: %1; see &apos;tallowin --help&apos;</source>
-        <translation>tallowin: %1؛ راجع 'tallowin --help'</translation>
+        <translation>tallowin: %1؛ راجع &apos;tallowin --help&apos;</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>خيار غير معروف '%1'</translation>
+        <translation>خيار غير معروف &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>وسيط غير متوقع '%1'</translation>
+        <translation>وسيط غير متوقع &apos;%1&apos;</translation>
     </message>
     <message>
         <source>tallowin: the file name given to --save is not text in this system&apos;s encoding; give it a name that is</source>
@@ -257,7 +257,7 @@ the extension picks the format: .gif (animated),
     </message>
     <message>
         <source>there is no language &apos;%1&apos;; the codes are: %2</source>
-        <translation>لا توجد لغة '%1'؛ الرموز هي: %2</translation>
+        <translation>لا توجد لغة &apos;%1&apos;؛ الرموز هي: %2</translation>
     </message>
     <message>
         <source>--save needs a file name</source>
@@ -301,7 +301,7 @@ window could be opened, 2 when the command line is wrong.
 خيارات مجموعة الأدوات، بشرطة واحدة أو اثنتين:
 %3
 
-رسائل مجموعة الأدوات نفسها مخفية؛ يُظهرها QT_LOGGING_RULES='*=true'.
+رسائل مجموعة الأدوات نفسها مخفية؛ يُظهرها QT_LOGGING_RULES=&apos;*=true&apos;.
 
 حالة الخروج: 0 إذا سار كل شيء على ما يرام، و1 إذا تعذّر حفظ البطاقة أو
 تعذّر فتح نافذة، و2 إذا كان سطر الأوامر خاطئًا.
@@ -312,7 +312,7 @@ window could be opened, 2 when the command line is wrong.
     <name>DisplayProbe</name>
     <message>
         <source>the Wayland display &quot;%1&quot; does not answer</source>
-        <translation>خادم العرض Wayland "%1" لا يستجيب</translation>
+        <translation>خادم العرض Wayland &quot;%1&quot; لا يستجيب</translation>
     </message>
     <message>
         <source>no X display is named (DISPLAY is not set)</source>
@@ -320,11 +320,19 @@ window could be opened, 2 when the command line is wrong.
     </message>
     <message>
         <source>the X display &quot;%1&quot; does not answer</source>
-        <translation>خادم العرض X "%1" لا يستجيب</translation>
+        <translation>خادم العرض X &quot;%1&quot; لا يستجيب</translation>
     </message>
     <message>
         <source>neither WAYLAND_DISPLAY nor DISPLAY is set</source>
         <translation>لم يُضبط WAYLAND_DISPLAY ولا DISPLAY</translation>
+    </message>
+    <message>
+        <source>tallowin: no display to open the window on: %1; start it from a desktop session</source>
+        <translation>tallowin: لا يوجد خادم عرض تُفتح عليه النافذة: %1؛ شغّل البرنامج من جلسة سطح مكتب</translation>
+    </message>
+    <message>
+        <source>tallowin: no window system named &quot;%1&quot; is installed; the installed ones are: %2</source>
+        <translation>tallowin: لا يوجد نظام نوافذ مثبَّت باسم &quot;%1&quot;؛ الأنظمة المثبَّتة هي: %2</translation>
     </message>
 </context>
 <context>

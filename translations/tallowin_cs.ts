@@ -237,15 +237,15 @@ formát určí přípona: .gif (animované),
     </message>
     <message>
         <source>tallowin: %1; see &apos;tallowin --help&apos;</source>
-        <translation>tallowin: %1; viz 'tallowin --help'</translation>
+        <translation>tallowin: %1; viz &apos;tallowin --help&apos;</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>neznámá volba '%1'</translation>
+        <translation>neznámá volba &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>neočekávaný argument '%1'</translation>
+        <translation>neočekávaný argument &apos;%1&apos;</translation>
     </message>
     <message>
         <source>tallowin: the file name given to --save is not text in this system&apos;s encoding; give it a name that is</source>
@@ -257,7 +257,7 @@ formát určí přípona: .gif (animované),
     </message>
     <message>
         <source>there is no language &apos;%1&apos;; the codes are: %2</source>
-        <translation>jazyk '%1' neexistuje; dostupné kódy: %2</translation>
+        <translation>jazyk &apos;%1&apos; neexistuje; dostupné kódy: %2</translation>
     </message>
     <message>
         <source>--save needs a file name</source>
@@ -303,7 +303,7 @@ Volby grafické knihovny, s jednou nebo dvěma pomlčkami:
 %3
 
 Vlastní zprávy grafické knihovny jsou skryté;
-QT_LOGGING_RULES='*=true' je zobrazí.
+QT_LOGGING_RULES=&apos;*=true&apos; je zobrazí.
 
 Návratový kód: 0, když vše proběhlo v pořádku; 1, když přání nešlo uložit
 nebo nešlo otevřít okno; 2, když je příkazový řádek chybný.
@@ -314,7 +314,7 @@ nebo nešlo otevřít okno; 2, když je příkazový řádek chybný.
     <name>DisplayProbe</name>
     <message>
         <source>the Wayland display &quot;%1&quot; does not answer</source>
-        <translation>displej Waylandu "%1" neodpovídá</translation>
+        <translation>displej Waylandu &quot;%1&quot; neodpovídá</translation>
     </message>
     <message>
         <source>no X display is named (DISPLAY is not set)</source>
@@ -322,11 +322,19 @@ nebo nešlo otevřít okno; 2, když je příkazový řádek chybný.
     </message>
     <message>
         <source>the X display &quot;%1&quot; does not answer</source>
-        <translation>displej X "%1" neodpovídá</translation>
+        <translation>displej X &quot;%1&quot; neodpovídá</translation>
     </message>
     <message>
         <source>neither WAYLAND_DISPLAY nor DISPLAY is set</source>
         <translation>není nastavena ani WAYLAND_DISPLAY, ani DISPLAY</translation>
+    </message>
+    <message>
+        <source>tallowin: no display to open the window on: %1; start it from a desktop session</source>
+        <translation>tallowin: není k dispozici žádný displej, na kterém by šlo otevřít okno: %1; spusťte program z relace pracovního prostředí</translation>
+    </message>
+    <message>
+        <source>tallowin: no window system named &quot;%1&quot; is installed; the installed ones are: %2</source>
+        <translation>tallowin: okenní systém s názvem &quot;%1&quot; není nainstalován; nainstalované jsou: %2</translation>
     </message>
 </context>
 <context>

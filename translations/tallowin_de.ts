@@ -237,15 +237,15 @@ Fenster; die Endung bestimmt das Format: .gif
     </message>
     <message>
         <source>tallowin: %1; see &apos;tallowin --help&apos;</source>
-        <translation>tallowin: %1; siehe 'tallowin --help'</translation>
+        <translation>tallowin: %1; siehe &apos;tallowin --help&apos;</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>unbekannte Option '%1'</translation>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>unerwartetes Argument '%1'</translation>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
     </message>
     <message>
         <source>tallowin: the file name given to --save is not text in this system&apos;s encoding; give it a name that is</source>
@@ -257,7 +257,7 @@ Fenster; die Endung bestimmt das Format: .gif
     </message>
     <message>
         <source>there is no language &apos;%1&apos;; the codes are: %2</source>
-        <translation>es gibt keine Sprache '%1'; die Codes sind: %2</translation>
+        <translation>es gibt keine Sprache &apos;%1&apos;; die Codes sind: %2</translation>
     </message>
     <message>
         <source>--save needs a file name</source>
@@ -304,7 +304,7 @@ Optionen des Toolkits, mit einem oder zwei Bindestrichen:
 %3
 
 Die eigenen Meldungen des Toolkits sind ausgeblendet;
-QT_LOGGING_RULES='*=true' zeigt sie an.
+QT_LOGGING_RULES=&apos;*=true&apos; zeigt sie an.
 
 Rückgabewert: 0, wenn alles gut ging, 1, wenn die Karte nicht gespeichert
 oder kein Fenster geöffnet werden konnte, 2, wenn die Befehlszeile falsch ist.
@@ -315,7 +315,7 @@ oder kein Fenster geöffnet werden konnte, 2, wenn die Befehlszeile falsch ist.
     <name>DisplayProbe</name>
     <message>
         <source>the Wayland display &quot;%1&quot; does not answer</source>
-        <translation>die Wayland-Anzeige "%1" antwortet nicht</translation>
+        <translation>die Wayland-Anzeige &quot;%1&quot; antwortet nicht</translation>
     </message>
     <message>
         <source>no X display is named (DISPLAY is not set)</source>
@@ -323,11 +323,19 @@ oder kein Fenster geöffnet werden konnte, 2, wenn die Befehlszeile falsch ist.
     </message>
     <message>
         <source>the X display &quot;%1&quot; does not answer</source>
-        <translation>die X-Anzeige "%1" antwortet nicht</translation>
+        <translation>die X-Anzeige &quot;%1&quot; antwortet nicht</translation>
     </message>
     <message>
         <source>neither WAYLAND_DISPLAY nor DISPLAY is set</source>
         <translation>weder WAYLAND_DISPLAY noch DISPLAY ist gesetzt</translation>
+    </message>
+    <message>
+        <source>tallowin: no display to open the window on: %1; start it from a desktop session</source>
+        <translation>tallowin: keine Anzeige, auf der sich das Fenster öffnen lässt: %1; starten Sie das Programm in einer Sitzung der Arbeitsumgebung</translation>
+    </message>
+    <message>
+        <source>tallowin: no window system named &quot;%1&quot; is installed; the installed ones are: %2</source>
+        <translation>tallowin: kein Fenstersystem namens &quot;%1&quot; ist installiert; installiert sind: %2</translation>
     </message>
 </context>
 <context>

@@ -237,15 +237,15 @@ the extension picks the format: .gif (animated),
     </message>
     <message>
         <source>tallowin: %1; see &apos;tallowin --help&apos;</source>
-        <translation>tallowin: %1· δείτε 'tallowin --help'</translation>
+        <translation>tallowin: %1· δείτε &apos;tallowin --help&apos;</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>άγνωστη επιλογή '%1'</translation>
+        <translation>άγνωστη επιλογή &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>απροσδόκητο όρισμα '%1'</translation>
+        <translation>απροσδόκητο όρισμα &apos;%1&apos;</translation>
     </message>
     <message>
         <source>tallowin: the file name given to --save is not text in this system&apos;s encoding; give it a name that is</source>
@@ -257,7 +257,7 @@ the extension picks the format: .gif (animated),
     </message>
     <message>
         <source>there is no language &apos;%1&apos;; the codes are: %2</source>
-        <translation>δεν υπάρχει γλώσσα '%1'· οι κωδικοί είναι: %2</translation>
+        <translation>δεν υπάρχει γλώσσα &apos;%1&apos;· οι κωδικοί είναι: %2</translation>
     </message>
     <message>
         <source>--save needs a file name</source>
@@ -304,7 +304,7 @@ window could be opened, 2 when the command line is wrong.
 %3
 
 Τα μηνύματα της ίδιας της βιβλιοθήκης γραφικών είναι κρυφά·
-το QT_LOGGING_RULES='*=true' τα εμφανίζει.
+το QT_LOGGING_RULES=&apos;*=true&apos; τα εμφανίζει.
 
 Κατάσταση εξόδου: 0 όταν όλα πήγαν καλά, 1 όταν η κάρτα δεν αποθηκεύτηκε ή
 δεν άνοιξε παράθυρο, 2 όταν η γραμμή εντολών είναι λανθασμένη.
@@ -315,7 +315,7 @@ window could be opened, 2 when the command line is wrong.
     <name>DisplayProbe</name>
     <message>
         <source>the Wayland display &quot;%1&quot; does not answer</source>
-        <translation>η οθόνη Wayland "%1" δεν αποκρίνεται</translation>
+        <translation>η οθόνη Wayland &quot;%1&quot; δεν αποκρίνεται</translation>
     </message>
     <message>
         <source>no X display is named (DISPLAY is not set)</source>
@@ -323,11 +323,19 @@ window could be opened, 2 when the command line is wrong.
     </message>
     <message>
         <source>the X display &quot;%1&quot; does not answer</source>
-        <translation>η οθόνη X "%1" δεν αποκρίνεται</translation>
+        <translation>η οθόνη X &quot;%1&quot; δεν αποκρίνεται</translation>
     </message>
     <message>
         <source>neither WAYLAND_DISPLAY nor DISPLAY is set</source>
         <translation>δεν έχει τιμή ούτε το WAYLAND_DISPLAY ούτε το DISPLAY</translation>
+    </message>
+    <message>
+        <source>tallowin: no display to open the window on: %1; start it from a desktop session</source>
+        <translation>tallowin: δεν υπάρχει οθόνη όπου να ανοίξει το παράθυρο: %1· εκκινήστε το πρόγραμμα μέσα από μια συνεδρία επιφάνειας εργασίας</translation>
+    </message>
+    <message>
+        <source>tallowin: no window system named &quot;%1&quot; is installed; the installed ones are: %2</source>
+        <translation>tallowin: δεν είναι εγκατεστημένο σύστημα παραθύρων με όνομα &quot;%1&quot;· τα εγκατεστημένα είναι: %2</translation>
     </message>
 </context>
 <context>

@@ -237,15 +237,15 @@ la extensión elige el formato: .gif (animada),
     </message>
     <message>
         <source>tallowin: %1; see &apos;tallowin --help&apos;</source>
-        <translation>tallowin: %1; consulta 'tallowin --help'</translation>
+        <translation>tallowin: %1; consulta &apos;tallowin --help&apos;</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>opción desconocida '%1'</translation>
+        <translation>opción desconocida &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argumento inesperado '%1'</translation>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
     </message>
     <message>
         <source>tallowin: the file name given to --save is not text in this system&apos;s encoding; give it a name that is</source>
@@ -257,7 +257,7 @@ la extensión elige el formato: .gif (animada),
     </message>
     <message>
         <source>there is no language &apos;%1&apos;; the codes are: %2</source>
-        <translation>no existe el idioma '%1'; los códigos son: %2</translation>
+        <translation>no existe el idioma &apos;%1&apos;; los códigos son: %2</translation>
     </message>
     <message>
         <source>--save needs a file name</source>
@@ -304,7 +304,7 @@ Opciones de la biblioteca gráfica, con uno o dos guiones:
 %3
 
 Los mensajes propios de la biblioteca gráfica están ocultos;
-QT_LOGGING_RULES='*=true' los muestra.
+QT_LOGGING_RULES=&apos;*=true&apos; los muestra.
 
 Estado de salida: 0 si todo ha ido bien, 1 si no se ha podido guardar la
 tarjeta o abrir ninguna ventana, 2 si la línea de órdenes es incorrecta.
@@ -315,7 +315,7 @@ tarjeta o abrir ninguna ventana, 2 si la línea de órdenes es incorrecta.
     <name>DisplayProbe</name>
     <message>
         <source>the Wayland display &quot;%1&quot; does not answer</source>
-        <translation>la pantalla Wayland "%1" no responde</translation>
+        <translation>la pantalla Wayland &quot;%1&quot; no responde</translation>
     </message>
     <message>
         <source>no X display is named (DISPLAY is not set)</source>
@@ -323,11 +323,19 @@ tarjeta o abrir ninguna ventana, 2 si la línea de órdenes es incorrecta.
     </message>
     <message>
         <source>the X display &quot;%1&quot; does not answer</source>
-        <translation>la pantalla X "%1" no responde</translation>
+        <translation>la pantalla X &quot;%1&quot; no responde</translation>
     </message>
     <message>
         <source>neither WAYLAND_DISPLAY nor DISPLAY is set</source>
         <translation>no está definida ni WAYLAND_DISPLAY ni DISPLAY</translation>
+    </message>
+    <message>
+        <source>tallowin: no display to open the window on: %1; start it from a desktop session</source>
+        <translation>tallowin: no hay ninguna pantalla en la que abrir la ventana: %1; inicia el programa desde una sesión de escritorio</translation>
+    </message>
+    <message>
+        <source>tallowin: no window system named &quot;%1&quot; is installed; the installed ones are: %2</source>
+        <translation>tallowin: no hay instalado ningún sistema de ventanas llamado &quot;%1&quot;; los instalados son: %2</translation>
     </message>
 </context>
 <context>

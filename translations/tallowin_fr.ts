@@ -5,7 +5,7 @@
     <name>AttachmentFolder</name>
     <message>
         <source>%1 is not a folder</source>
-        <translation>%1 n'est pas un dossier</translation>
+        <translation>%1 n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>the folder %1 belongs to another user</source>
@@ -13,37 +13,37 @@
     </message>
     <message>
         <source>others may write in the folder %1</source>
-        <translation>d'autres utilisateurs peuvent écrire dans le dossier %1</translation>
+        <translation>d&apos;autres utilisateurs peuvent écrire dans le dossier %1</translation>
     </message>
     <message>
         <source>%1 is a link, and links are not followed there</source>
-        <translation>%1 est un lien, et les liens n'y sont pas suivis</translation>
+        <translation>%1 est un lien, et les liens n&apos;y sont pas suivis</translation>
     </message>
     <message>
         <source>the account has no home folder to keep a cache in</source>
-        <translation>le compte n'a pas de dossier personnel où garder un cache</translation>
+        <translation>le compte n&apos;a pas de dossier personnel où garder un cache</translation>
     </message>
 </context>
 <context>
     <name>CardDrag</name>
     <message>
         <source>The card was dragged as a still picture only.</source>
-        <translation>La carte a été glissée uniquement sous forme d'image fixe.</translation>
+        <translation>La carte a été glissée uniquement sous forme d&apos;image fixe.</translation>
     </message>
     <message>
         <source>The animated card could not be written: %1.</source>
-        <translation>La carte animée n'a pas pu être écrite : %1.</translation>
+        <translation>La carte animée n&apos;a pas pu être écrite&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
     <name>CardFile</name>
     <message>
         <source>cannot save %1: %2</source>
-        <translation>impossible d'enregistrer %1 : %2</translation>
+        <translation>impossible d&apos;enregistrer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>a card is saved as %1</source>
-        <translation>une carte s'enregistre en %1</translation>
+        <translation>une carte s&apos;enregistre en %1</translation>
     </message>
     <message>
         <source>the file needs a name before its extension</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>New Card: Ctrl+N. The Menu key opens the menu.</source>
-        <translation>Nouvelle carte : Ctrl+N. La touche Menu ouvre le menu.</translation>
+        <translation>Nouvelle carte&#xa0;: Ctrl+N. La touche Menu ouvre le menu.</translation>
     </message>
     <message>
         <source>. The Menu key opens the card&apos;s menu.</source>
@@ -135,7 +135,7 @@
     <name>CardMailer</name>
     <message>
         <source>The card could not be made ready for mailing: %1.</source>
-        <translation>La carte n'a pas pu être préparée pour l'envoi : %1.</translation>
+        <translation>La carte n&apos;a pas pu être préparée pour l&apos;envoi&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The card was handed to your mail program.</source>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>If the new mail shows no card attached, save the card and attach it yourself.</source>
-        <translation>Si la carte n'apparaît pas en pièce jointe du nouveau courriel, enregistrez-la et joignez-la vous-même.</translation>
+        <translation>Si la carte n&apos;apparaît pas en pièce jointe du nouveau courriel, enregistrez-la et joignez-la vous-même.</translation>
     </message>
     <message>
         <source>Save Card As…</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>No mail program could be reached to send the card.</source>
-        <translation>Aucun logiciel de messagerie n'a pu être joint pour envoyer la carte.</translation>
+        <translation>Aucun logiciel de messagerie n&apos;a pu être joint pour envoyer la carte.</translation>
     </message>
     <message>
         <source>Save the card and attach it to a mail yourself.</source>
@@ -170,11 +170,11 @@
     </message>
     <message>
         <source>Birthday card</source>
-        <translation>Carte d'anniversaire</translation>
+        <translation>Carte d&apos;anniversaire</translation>
     </message>
     <message>
         <source>Birthday card for %1</source>
-        <translation>Carte d'anniversaire pour %1</translation>
+        <translation>Carte d&apos;anniversaire pour %1</translation>
     </message>
 </context>
 <context>
@@ -208,7 +208,7 @@
 the signature and the wish), one of the codes below;
 without it, the window&apos;s language</source>
         <translation>la langue des mots fixes de la carte (salutation,
-signature et vœu), l'un des codes ci-dessous ;
+signature et vœu), l&apos;un des codes ci-dessous&#xa0;;
 sans cette option, la langue de la fenêtre</translation>
     </message>
     <message>
@@ -220,7 +220,7 @@ sans cette option, la langue de la fenêtre</translation>
 the extension picks the format: .gif (animated),
 .png (still) or .pdf (one page)</source>
         <translation>enregistrer la carte dans FILE et quitter, sans
-ouvrir de fenêtre ; l'extension fixe le format :
+ouvrir de fenêtre&#xa0;; l&apos;extension fixe le format&#xa0;:
 .gif (animée), .png (fixe) ou .pdf (une page)</translation>
     </message>
     <message>
@@ -237,27 +237,27 @@ ouvrir de fenêtre ; l'extension fixe le format :
     </message>
     <message>
         <source>tallowin: %1; see &apos;tallowin --help&apos;</source>
-        <translation>tallowin: %1 ; voir 'tallowin --help'</translation>
+        <translation>tallowin: %1&#xa0;; voir &apos;tallowin --help&apos;</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>option inconnue '%1'</translation>
+        <translation>option inconnue &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argument inattendu '%1'</translation>
+        <translation>argument inattendu &apos;%1&apos;</translation>
     </message>
     <message>
         <source>tallowin: the file name given to --save is not text in this system&apos;s encoding; give it a name that is</source>
-        <translation>tallowin: le nom de fichier donné à --save n'est pas du texte dans l'encodage de ce système ; choisissez un nom qui le soit</translation>
+        <translation>tallowin: le nom de fichier donné à --save n&apos;est pas du texte dans l&apos;encodage de ce système&#xa0;; choisissez un nom qui le soit</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation>%1 n'accepte pas de valeur</translation>
+        <translation>%1 n&apos;accepte pas de valeur</translation>
     </message>
     <message>
         <source>there is no language &apos;%1&apos;; the codes are: %2</source>
-        <translation>il n'y a pas de langue '%1' ; les codes sont : %2</translation>
+        <translation>il n&apos;y a pas de langue &apos;%1&apos;&#xa0;; les codes sont&#xa0;: %2</translation>
     </message>
     <message>
         <source>--save needs a file name</source>
@@ -287,27 +287,27 @@ The toolkit&apos;s own messages are hidden; QT_LOGGING_RULES=&apos;*=true&apos; 
 Exit status: 0 when all went well, 1 when the card could not be saved or no
 window could be opened, 2 when the command line is wrong.
 </source>
-        <translation>Utilisation : tallowin [options]
-Crée une carte d'anniversaire : saisissez les noms et un message, affichez la
+        <translation>Utilisation&#xa0;: tallowin [options]
+Crée une carte d&apos;anniversaire&#xa0;: saisissez les noms et un message, affichez la
 carte, envoyez-la.
 
-Options :
+Options&#xa0;:
 %1
 
-Langues de la carte : %2
+Langues de la carte&#xa0;: %2
 
 Sans --save, les noms et le message remplissent les champs de la première
 page de la fenêtre. Un texte omis garde ce que contient son champ à
-l'ouverture de la fenêtre.
+l&apos;ouverture de la fenêtre.
 
-Options de la boîte à outils graphique, avec un ou deux tirets :
+Options de la boîte à outils graphique, avec un ou deux tirets&#xa0;:
 %3
 
-Les messages propres à la boîte à outils sont masqués ;
-QT_LOGGING_RULES='*=true' les affiche.
+Les messages propres à la boîte à outils sont masqués&#xa0;;
+QT_LOGGING_RULES=&apos;*=true&apos; les affiche.
 
-Code de retour : 0 si tout s'est bien passé, 1 si la carte n'a pas pu être
-enregistrée ou si aucune fenêtre n'a pu s'ouvrir, 2 si la ligne de commande
+Code de retour&#xa0;: 0 si tout s&apos;est bien passé, 1 si la carte n&apos;a pas pu être
+enregistrée ou si aucune fenêtre n&apos;a pu s&apos;ouvrir, 2 si la ligne de commande
 est incorrecte.
 </translation>
     </message>
@@ -316,26 +316,34 @@ est incorrecte.
     <name>DisplayProbe</name>
     <message>
         <source>the Wayland display &quot;%1&quot; does not answer</source>
-        <translation>l'affichage Wayland "%1" ne répond pas</translation>
+        <translation>l&apos;affichage Wayland &quot;%1&quot; ne répond pas</translation>
     </message>
     <message>
         <source>no X display is named (DISPLAY is not set)</source>
-        <translation>aucun affichage X n'est indiqué (DISPLAY n'est pas défini)</translation>
+        <translation>aucun affichage X n&apos;est indiqué (DISPLAY n&apos;est pas défini)</translation>
     </message>
     <message>
         <source>the X display &quot;%1&quot; does not answer</source>
-        <translation>l'affichage X "%1" ne répond pas</translation>
+        <translation>l&apos;affichage X &quot;%1&quot; ne répond pas</translation>
     </message>
     <message>
         <source>neither WAYLAND_DISPLAY nor DISPLAY is set</source>
-        <translation>ni WAYLAND_DISPLAY ni DISPLAY n'est défini</translation>
+        <translation>ni WAYLAND_DISPLAY ni DISPLAY n&apos;est défini</translation>
+    </message>
+    <message>
+        <source>tallowin: no display to open the window on: %1; start it from a desktop session</source>
+        <translation>tallowin: aucun affichage où ouvrir la fenêtre&#xa0;: %1&#xa0;; lancez le programme depuis une session de bureau</translation>
+    </message>
+    <message>
+        <source>tallowin: no window system named &quot;%1&quot; is installed; the installed ones are: %2</source>
+        <translation>tallowin: aucun système de fenêtrage nommé &quot;%1&quot; n&apos;est installé&#xa0;; ceux qui le sont&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>Program</name>
     <message>
         <source>tallowin: cannot write to standard output: %1</source>
-        <translation>tallowin: impossible d'écrire sur la sortie standard : %1</translation>
+        <translation>tallowin: impossible d&apos;écrire sur la sortie standard&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -350,15 +358,15 @@ est incorrecte.
     <name>SaveTarget</name>
     <message>
         <source>the link leads into the folder %1, which does not exist</source>
-        <translation>le lien mène au dossier %1, qui n'existe pas</translation>
+        <translation>le lien mène au dossier %1, qui n&apos;existe pas</translation>
     </message>
     <message>
         <source>the folder %1 does not exist</source>
-        <translation>le dossier %1 n'existe pas</translation>
+        <translation>le dossier %1 n&apos;existe pas</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation>%1 n'est pas un dossier</translation>
+        <translation>%1 n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>a device</source>
@@ -378,7 +386,7 @@ est incorrecte.
     </message>
     <message>
         <source>it is %1, not a regular file</source>
-        <translation>c'est %1, et non un fichier ordinaire</translation>
+        <translation>c&apos;est %1, et non un fichier ordinaire</translation>
     </message>
     <message>
         <source>the file is read-only</source>
@@ -390,7 +398,7 @@ est incorrecte.
     </message>
     <message>
         <source>%1 is a link that another user put in a folder open to all, and it is not followed</source>
-        <translation>%1 est un lien qu'un autre utilisateur a placé dans un dossier ouvert à tous, et il n'est pas suivi</translation>
+        <translation>%1 est un lien qu&apos;un autre utilisateur a placé dans un dossier ouvert à tous, et il n&apos;est pas suivi</translation>
     </message>
     <message>
         <source>a folder of that name is in the way</source>
@@ -401,11 +409,11 @@ est incorrecte.
     <name>SystemReason</name>
     <message>
         <source>the file system has no free inodes left for a new file</source>
-        <translation>le système de fichiers n'a plus d'inode libre pour un nouveau fichier</translation>
+        <translation>le système de fichiers n&apos;a plus d&apos;inode libre pour un nouveau fichier</translation>
     </message>
     <message>
         <source>no space is left on the device</source>
-        <translation>il ne reste plus d'espace sur le périphérique</translation>
+        <translation>il ne reste plus d&apos;espace sur le périphérique</translation>
     </message>
     <message>
         <source>your disk quota is exceeded</source>
@@ -421,7 +429,7 @@ est incorrecte.
     </message>
     <message>
         <source>the folder %1 cannot be written to</source>
-        <translation>impossible d'écrire dans le dossier %1</translation>
+        <translation>impossible d&apos;écrire dans le dossier %1</translation>
     </message>
     <message>
         <source>the file is too large for the file system</source>
@@ -433,29 +441,29 @@ est incorrecte.
     </message>
     <message>
         <source>the device reported an input/output error</source>
-        <translation>le périphérique a signalé une erreur d'entrée/sortie</translation>
+        <translation>le périphérique a signalé une erreur d&apos;entrée/sortie</translation>
     </message>
 </context>
 <context>
     <name>TextBox</name>
     <message>
         <source>This box takes at most %L1 characters; the rest was left out.</source>
-        <translation>Ce champ accepte au plus %L1 caractères ; le reste a été omis.</translation>
+        <translation>Ce champ accepte au plus %L1 caractères&#xa0;; le reste a été omis.</translation>
     </message>
 </context>
 <context>
     <name>TextsFit</name>
     <message>
         <source>the recipient&apos;s name is too long to show whole on the card; it is cut short</source>
-        <translation>le nom du destinataire est trop long pour tenir en entier sur la carte ; il est tronqué</translation>
+        <translation>le nom du destinataire est trop long pour tenir en entier sur la carte&#xa0;; il est tronqué</translation>
     </message>
     <message>
         <source>the sender&apos;s name is too long to show whole on the card; it is cut short</source>
-        <translation>le nom de l'expéditeur est trop long pour tenir en entier sur la carte ; il est tronqué</translation>
+        <translation>le nom de l&apos;expéditeur est trop long pour tenir en entier sur la carte&#xa0;; il est tronqué</translation>
     </message>
     <message>
         <source>the message is too long to show whole on the card; it is cut short</source>
-        <translation>le message est trop long pour tenir en entier sur la carte ; il est tronqué</translation>
+        <translation>le message est trop long pour tenir en entier sur la carte&#xa0;; il est tronqué</translation>
     </message>
     <message>
         <source>The recipient&apos;s name is too long to show whole on the card.</source>
@@ -463,11 +471,11 @@ est incorrecte.
     </message>
     <message>
         <source>The sender&apos;s name is too long to show whole on the card.</source>
-        <translation>Le nom de l'expéditeur est trop long pour tenir en entier sur la carte.</translation>
+        <translation>Le nom de l&apos;expéditeur est trop long pour tenir en entier sur la carte.</translation>
     </message>
     <message>
         <source>The recipient&apos;s name and the sender&apos;s name are too long to show whole on the card.</source>
-        <translation>Le nom du destinataire et celui de l'expéditeur sont trop longs pour tenir en entier sur la carte.</translation>
+        <translation>Le nom du destinataire et celui de l&apos;expéditeur sont trop longs pour tenir en entier sur la carte.</translation>
     </message>
     <message>
         <source>The message is too long to show whole on the card.</source>
@@ -479,15 +487,15 @@ est incorrecte.
     </message>
     <message>
         <source>The sender&apos;s name and the message are too long to show whole on the card.</source>
-        <translation>Le nom de l'expéditeur et le message sont trop longs pour tenir en entier sur la carte.</translation>
+        <translation>Le nom de l&apos;expéditeur et le message sont trop longs pour tenir en entier sur la carte.</translation>
     </message>
     <message>
         <source>The recipient&apos;s name, the sender&apos;s name and the message are too long to show whole on the card.</source>
-        <translation>Le nom du destinataire, celui de l'expéditeur et le message sont trop longs pour tenir en entier sur la carte.</translation>
+        <translation>Le nom du destinataire, celui de l&apos;expéditeur et le message sont trop longs pour tenir en entier sur la carte.</translation>
     </message>
     <message>
         <source>The card will show what fits, ended with “…”.</source>
-        <translation>La carte affichera ce qui tient, suivi de « … ».</translation>
+        <translation>La carte affichera ce qui tient, suivi de «&#xa0;…&#xa0;».</translation>
     </message>
     <message>
         <source>Shorten It</source>
@@ -502,7 +510,7 @@ est incorrecte.
     <name>ToolkitOptions</name>
     <message>
         <source>the window system: wayland, xcb, offscreen, ...</source>
-        <translation>système de fenêtrage : wayland, xcb, offscreen, ...</translation>
+        <translation>système de fenêtrage&#xa0;: wayland, xcb, offscreen, ...</translation>
     </message>
     <message>
         <source>where to look for window system plugins</source>
@@ -518,11 +526,11 @@ est incorrecte.
     </message>
     <message>
         <source>the X display to open the window on</source>
-        <translation>l'affichage X où ouvrir la fenêtre</translation>
+        <translation>l&apos;affichage X où ouvrir la fenêtre</translation>
     </message>
     <message>
         <source>the window&apos;s size and place, as WIDTHxHEIGHT+X+Y</source>
-        <translation>taille et place de la fenêtre : WIDTHxHEIGHT+X+Y</translation>
+        <translation>taille et place de la fenêtre&#xa0;: WIDTHxHEIGHT+X+Y</translation>
     </message>
     <message>
         <source>the same, on X11</source>
@@ -534,15 +542,15 @@ est incorrecte.
     </message>
     <message>
         <source>the window&apos;s icon</source>
-        <translation>l'icône de la fenêtre</translation>
+        <translation>l&apos;icône de la fenêtre</translation>
     </message>
     <message>
         <source>the application name the window system sees</source>
-        <translation>nom de l'application pour le système de fenêtrage</translation>
+        <translation>nom de l&apos;application pour le système de fenêtrage</translation>
     </message>
     <message>
         <source>the widget style: fusion, windows, ...</source>
-        <translation>style des widgets : fusion, windows, ...</translation>
+        <translation>style des widgets&#xa0;: fusion, windows, ...</translation>
     </message>
     <message>
         <source>a style sheet to apply</source>
@@ -585,7 +593,7 @@ est incorrecte.
     </message>
     <message>
         <source>Click here to view Birthday Card now !</source>
-        <translation>Cliquez ici pour voir la carte d'anniversaire !</translation>
+        <translation>Cliquez ici pour voir la carte d&apos;anniversaire&#xa0;!</translation>
     </message>
     <message>
         <source>View Card</source>
@@ -601,7 +609,7 @@ est incorrecte.
     </message>
     <message>
         <source>Please type in the Birthday Message ^_^</source>
-        <translation>Écrivez ici votre message d'anniversaire ^_^</translation>
+        <translation>Écrivez ici votre message d&apos;anniversaire ^_^</translation>
     </message>
     <message>
         <source>Two turning stars</source>
@@ -621,23 +629,23 @@ est incorrecte.
     </message>
     <message>
         <source>A gift box that bursts open with a teddy bear</source>
-        <translation>Un paquet-cadeau qui s'ouvre d'un coup sur un ours en peluche</translation>
+        <translation>Un paquet-cadeau qui s&apos;ouvre d&apos;un coup sur un ours en peluche</translation>
     </message>
     <message>
         <source>A four-tier birthday cake</source>
-        <translation>Un gâteau d'anniversaire à quatre étages</translation>
+        <translation>Un gâteau d&apos;anniversaire à quatre étages</translation>
     </message>
     <message>
         <source>Happy Birthday!!  Hope you have a great year and more to come before you...</source>
-        <translation>Joyeux anniversaire ! Que cette nouvelle année t'apporte plein de bonheur !</translation>
+        <translation>Joyeux anniversaire&#xa0;! Que cette nouvelle année t&apos;apporte plein de bonheur&#xa0;!</translation>
     </message>
     <message>
         <source>The Card has been now sent to the receipient~~</source>
-        <translation>La carte a bien été envoyée à son destinataire !</translation>
+        <translation>La carte a bien été envoyée à son destinataire&#xa0;!</translation>
     </message>
     <message>
         <source>Thank You !! © Glimmerdew</source>
-        <translation>Merci beaucoup ! © Glimmerdew</translation>
+        <translation>Merci beaucoup&#xa0;! © Glimmerdew</translation>
     </message>
     <message>
         <source>A border of blue flowers</source>
@@ -653,23 +661,23 @@ est incorrecte.
     </message>
     <message>
         <source>Please enter the following in order to create a birthday card to your loved one.</source>
-        <translation>Remplissez les champs ci-dessous et créez une carte d'anniversaire pour un être cher.</translation>
+        <translation>Remplissez les champs ci-dessous et créez une carte d&apos;anniversaire pour un être cher.</translation>
     </message>
     <message>
         <source>Enter text which you want appeared on the card :</source>
-        <translation>Texte à faire figurer sur la carte :</translation>
+        <translation>Texte à faire figurer sur la carte&#xa0;:</translation>
     </message>
     <message>
         <source>Name of Sender :</source>
-        <translation>Votre nom :</translation>
+        <translation>Votre nom&#xa0;:</translation>
     </message>
     <message>
         <source>Name of Receipient :</source>
-        <translation>Nom du destinataire :</translation>
+        <translation>Nom du destinataire&#xa0;:</translation>
     </message>
     <message>
         <source>Welcome to Glimmerdew !! </source>
-        <translation>Bienvenue chez Glimmerdew !</translation>
+        <translation>Bienvenue chez Glimmerdew&#xa0;!</translation>
     </message>
     <message>
         <source>Birthday</source>

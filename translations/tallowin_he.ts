@@ -237,15 +237,15 @@ the extension picks the format: .gif (animated),
     </message>
     <message>
         <source>tallowin: %1; see &apos;tallowin --help&apos;</source>
-        <translation>tallowin: %1; ראו 'tallowin --help'</translation>
+        <translation>tallowin: %1; ראו &apos;tallowin --help&apos;</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>אפשרות לא מוכרת '%1'</translation>
+        <translation>אפשרות לא מוכרת &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>ארגומנט לא צפוי '%1'</translation>
+        <translation>ארגומנט לא צפוי &apos;%1&apos;</translation>
     </message>
     <message>
         <source>tallowin: the file name given to --save is not text in this system&apos;s encoding; give it a name that is</source>
@@ -257,7 +257,7 @@ the extension picks the format: .gif (animated),
     </message>
     <message>
         <source>there is no language &apos;%1&apos;; the codes are: %2</source>
-        <translation>אין שפה '%1'; הקודים הם: %2</translation>
+        <translation>אין שפה &apos;%1&apos;; הקודים הם: %2</translation>
     </message>
     <message>
         <source>--save needs a file name</source>
@@ -301,7 +301,7 @@ window could be opened, 2 when the command line is wrong.
 האפשרויות של ערכת הכלים, עם מקף אחד או שניים:
 %3
 
-ההודעות של ערכת הכלים עצמה מוסתרות; QT_LOGGING_RULES='*=true' מציג אותן.
+ההודעות של ערכת הכלים עצמה מוסתרות; QT_LOGGING_RULES=&apos;*=true&apos; מציג אותן.
 
 מצב יציאה: 0 כשהכול עבר בהצלחה, 1 כשלא ניתן היה לשמור את הכרטיס או
 לפתוח חלון, 2 כששורת הפקודה שגויה.
@@ -312,7 +312,7 @@ window could be opened, 2 when the command line is wrong.
     <name>DisplayProbe</name>
     <message>
         <source>the Wayland display &quot;%1&quot; does not answer</source>
-        <translation>תצוגת Wayland "%1" אינה עונה</translation>
+        <translation>תצוגת Wayland &quot;%1&quot; אינה עונה</translation>
     </message>
     <message>
         <source>no X display is named (DISPLAY is not set)</source>
@@ -320,11 +320,19 @@ window could be opened, 2 when the command line is wrong.
     </message>
     <message>
         <source>the X display &quot;%1&quot; does not answer</source>
-        <translation>תצוגת X "%1" אינה עונה</translation>
+        <translation>תצוגת X &quot;%1&quot; אינה עונה</translation>
     </message>
     <message>
         <source>neither WAYLAND_DISPLAY nor DISPLAY is set</source>
         <translation>אף אחד מהמשתנים WAYLAND_DISPLAY ו-DISPLAY אינו מוגדר</translation>
+    </message>
+    <message>
+        <source>tallowin: no display to open the window on: %1; start it from a desktop session</source>
+        <translation>tallowin: אין תצוגה שבה אפשר לפתוח את החלון: %1; הריצו את התוכנית מתוך הפעלה של שולחן עבודה</translation>
+    </message>
+    <message>
+        <source>tallowin: no window system named &quot;%1&quot; is installed; the installed ones are: %2</source>
+        <translation>tallowin: לא מותקנת מערכת חלונות בשם &quot;%1&quot;; המערכות המותקנות הן: %2</translation>
     </message>
 </context>
 <context>
@@ -483,7 +491,7 @@ window could be opened, 2 when the command line is wrong.
     </message>
     <message>
         <source>The card will show what fits, ended with “…”.</source>
-        <translation>הכרטיס יציג את מה שנכנס בו, ובסופו "…".</translation>
+        <translation>הכרטיס יציג את מה שנכנס בו, ובסופו &quot;…&quot;.</translation>
     </message>
     <message>
         <source>Shorten It</source>

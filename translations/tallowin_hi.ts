@@ -237,15 +237,15 @@ the extension picks the format: .gif (animated),
     </message>
     <message>
         <source>tallowin: %1; see &apos;tallowin --help&apos;</source>
-        <translation>tallowin: %1; 'tallowin --help' देखें</translation>
+        <translation>tallowin: %1; &apos;tallowin --help&apos; देखें</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>अज्ञात विकल्प '%1'</translation>
+        <translation>अज्ञात विकल्प &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>अनपेक्षित तर्क '%1'</translation>
+        <translation>अनपेक्षित तर्क &apos;%1&apos;</translation>
     </message>
     <message>
         <source>tallowin: the file name given to --save is not text in this system&apos;s encoding; give it a name that is</source>
@@ -257,7 +257,7 @@ the extension picks the format: .gif (animated),
     </message>
     <message>
         <source>there is no language &apos;%1&apos;; the codes are: %2</source>
-        <translation>'%1' नाम की कोई भाषा नहीं है; कोड ये हैं: %2</translation>
+        <translation>&apos;%1&apos; नाम की कोई भाषा नहीं है; कोड ये हैं: %2</translation>
     </message>
     <message>
         <source>--save needs a file name</source>
@@ -301,7 +301,7 @@ window could be opened, 2 when the command line is wrong.
 टूलकिट के विकल्प, एक या दो डैश के साथ:
 %3
 
-टूलकिट के अपने संदेश छिपे रहते हैं; QT_LOGGING_RULES='*=true' उन्हें दिखाता है।
+टूलकिट के अपने संदेश छिपे रहते हैं; QT_LOGGING_RULES=&apos;*=true&apos; उन्हें दिखाता है।
 
 निकास स्थिति: सब ठीक रहने पर 0, कार्ड सहेजा न जा सकने या कोई विंडो न खुल
 सकने पर 1, कमांड लाइन ग़लत होने पर 2।
@@ -312,7 +312,7 @@ window could be opened, 2 when the command line is wrong.
     <name>DisplayProbe</name>
     <message>
         <source>the Wayland display &quot;%1&quot; does not answer</source>
-        <translation>Wayland डिस्प्ले "%1" जवाब नहीं दे रहा</translation>
+        <translation>Wayland डिस्प्ले &quot;%1&quot; जवाब नहीं दे रहा</translation>
     </message>
     <message>
         <source>no X display is named (DISPLAY is not set)</source>
@@ -320,11 +320,19 @@ window could be opened, 2 when the command line is wrong.
     </message>
     <message>
         <source>the X display &quot;%1&quot; does not answer</source>
-        <translation>X डिस्प्ले "%1" जवाब नहीं दे रहा</translation>
+        <translation>X डिस्प्ले &quot;%1&quot; जवाब नहीं दे रहा</translation>
     </message>
     <message>
         <source>neither WAYLAND_DISPLAY nor DISPLAY is set</source>
         <translation>न WAYLAND_DISPLAY सेट है, न DISPLAY</translation>
+    </message>
+    <message>
+        <source>tallowin: no display to open the window on: %1; start it from a desktop session</source>
+        <translation>tallowin: विंडो खोलने के लिए कोई डिस्प्ले नहीं है: %1; प्रोग्राम को किसी डेस्कटॉप सत्र से शुरू करें</translation>
+    </message>
+    <message>
+        <source>tallowin: no window system named &quot;%1&quot; is installed; the installed ones are: %2</source>
+        <translation>tallowin: &quot;%1&quot; नाम का कोई विंडो सिस्टम इंस्टॉल नहीं है; इंस्टॉल किए गए सिस्टम ये हैं: %2</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>the account has no home folder to keep a cache in</source>
-        <translation>l'account non ha una cartella home in cui tenere una cache</translation>
+        <translation>l&apos;account non ha una cartella home in cui tenere una cache</translation>
     </message>
 </context>
 <context>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>the file needs a name before its extension</source>
-        <translation>il file deve avere un nome prima dell'estensione</translation>
+        <translation>il file deve avere un nome prima dell&apos;estensione</translation>
     </message>
 </context>
 <context>
@@ -135,7 +135,7 @@
     <name>CardMailer</name>
     <message>
         <source>The card could not be made ready for mailing: %1.</source>
-        <translation>Impossibile preparare il biglietto per l'invio: %1.</translation>
+        <translation>Impossibile preparare il biglietto per l&apos;invio: %1.</translation>
     </message>
     <message>
         <source>The card was handed to your mail program.</source>
@@ -220,7 +220,7 @@ senza questa opzione, la lingua della finestra</translation>
 the extension picks the format: .gif (animated),
 .png (still) or .pdf (one page)</source>
         <translation>salva il biglietto in FILE ed esce senza aprire
-finestre; l'estensione sceglie il formato: .gif
+finestre; l&apos;estensione sceglie il formato: .gif
 (animato), .png (fisso) o .pdf (una pagina)</translation>
     </message>
     <message>
@@ -237,15 +237,15 @@ finestre; l'estensione sceglie il formato: .gif
     </message>
     <message>
         <source>tallowin: %1; see &apos;tallowin --help&apos;</source>
-        <translation>tallowin: %1; vedere 'tallowin --help'</translation>
+        <translation>tallowin: %1; vedere &apos;tallowin --help&apos;</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>opzione sconosciuta '%1'</translation>
+        <translation>opzione sconosciuta &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argomento inatteso '%1'</translation>
+        <translation>argomento inatteso &apos;%1&apos;</translation>
     </message>
     <message>
         <source>tallowin: the file name given to --save is not text in this system&apos;s encoding; give it a name that is</source>
@@ -257,7 +257,7 @@ finestre; l'estensione sceglie il formato: .gif
     </message>
     <message>
         <source>there is no language &apos;%1&apos;; the codes are: %2</source>
-        <translation>la lingua '%1' non esiste; i codici sono: %2</translation>
+        <translation>la lingua &apos;%1&apos; non esiste; i codici sono: %2</translation>
     </message>
     <message>
         <source>--save needs a file name</source>
@@ -298,12 +298,12 @@ Lingue del biglietto: %2
 
 Senza --save, i nomi e il messaggio riempiono le caselle della prima pagina
 della finestra. Un testo omesso mantiene ciò che la sua casella contiene
-all'apertura della finestra.
+all&apos;apertura della finestra.
 
 Opzioni del toolkit, con uno o due trattini:
 %3
 
-I messaggi propri del toolkit sono nascosti; QT_LOGGING_RULES='*=true' li
+I messaggi propri del toolkit sono nascosti; QT_LOGGING_RULES=&apos;*=true&apos; li
 mostra.
 
 Stato di uscita: 0 se tutto è andato bene, 1 se non è stato possibile salvare
@@ -315,7 +315,7 @@ il biglietto o aprire una finestra, 2 se la riga di comando è errata.
     <name>DisplayProbe</name>
     <message>
         <source>the Wayland display &quot;%1&quot; does not answer</source>
-        <translation>il display Wayland "%1" non risponde</translation>
+        <translation>il display Wayland &quot;%1&quot; non risponde</translation>
     </message>
     <message>
         <source>no X display is named (DISPLAY is not set)</source>
@@ -323,11 +323,19 @@ il biglietto o aprire una finestra, 2 se la riga di comando è errata.
     </message>
     <message>
         <source>the X display &quot;%1&quot; does not answer</source>
-        <translation>il display X "%1" non risponde</translation>
+        <translation>il display X &quot;%1&quot; non risponde</translation>
     </message>
     <message>
         <source>neither WAYLAND_DISPLAY nor DISPLAY is set</source>
         <translation>né WAYLAND_DISPLAY né DISPLAY sono impostati</translation>
+    </message>
+    <message>
+        <source>tallowin: no display to open the window on: %1; start it from a desktop session</source>
+        <translation>tallowin: nessun display su cui aprire la finestra: %1; avviare il programma da una sessione desktop</translation>
+    </message>
+    <message>
+        <source>tallowin: no window system named &quot;%1&quot; is installed; the installed ones are: %2</source>
+        <translation>tallowin: non è installato alcun sistema a finestre chiamato &quot;%1&quot;; quelli installati sono: %2</translation>
     </message>
 </context>
 <context>
@@ -385,7 +393,7 @@ il biglietto o aprire una finestra, 2 se la riga di comando è errata.
     </message>
     <message>
         <source>the file belongs to another user, and in %1 only they may replace it</source>
-        <translation>il file appartiene a un altro utente, e in %1 solo quell'utente può sostituirlo</translation>
+        <translation>il file appartiene a un altro utente, e in %1 solo quell&apos;utente può sostituirlo</translation>
     </message>
     <message>
         <source>%1 is a link that another user put in a folder open to all, and it is not followed</source>
@@ -393,7 +401,7 @@ il biglietto o aprire una finestra, 2 se la riga di comando è errata.
     </message>
     <message>
         <source>a folder of that name is in the way</source>
-        <translation>c'è già una cartella con quel nome</translation>
+        <translation>c&apos;è già una cartella con quel nome</translation>
     </message>
 </context>
 <context>
@@ -404,7 +412,7 @@ il biglietto o aprire una finestra, 2 se la riga di comando è errata.
     </message>
     <message>
         <source>no space is left on the device</source>
-        <translation>non c'è più spazio sul dispositivo</translation>
+        <translation>non c&apos;è più spazio sul dispositivo</translation>
     </message>
     <message>
         <source>your disk quota is exceeded</source>
@@ -494,7 +502,7 @@ il biglietto o aprire una finestra, 2 se la riga di comando è errata.
     </message>
     <message>
         <source>View Card As It Is</source>
-        <translation>Mostra così com'è</translation>
+        <translation>Mostra così com&apos;è</translation>
     </message>
 </context>
 <context>
@@ -533,11 +541,11 @@ il biglietto o aprire una finestra, 2 se la riga di comando è errata.
     </message>
     <message>
         <source>the window&apos;s icon</source>
-        <translation>l'icona della finestra</translation>
+        <translation>l&apos;icona della finestra</translation>
     </message>
     <message>
         <source>the application name the window system sees</source>
-        <translation>nome dell'applicazione per il sistema a finestre</translation>
+        <translation>nome dell&apos;applicazione per il sistema a finestre</translation>
     </message>
     <message>
         <source>the widget style: fusion, windows, ...</source>

@@ -237,15 +237,15 @@ the extension picks the format: .gif (animated),
     </message>
     <message>
         <source>tallowin: %1; see &apos;tallowin --help&apos;</source>
-        <translation>tallowin: %1 (詳しくは 'tallowin --help' を参照)</translation>
+        <translation>tallowin: %1 (詳しくは &apos;tallowin --help&apos; を参照)</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>不明なオプション '%1'</translation>
+        <translation>不明なオプション &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>予期しない引数 '%1'</translation>
+        <translation>予期しない引数 &apos;%1&apos;</translation>
     </message>
     <message>
         <source>tallowin: the file name given to --save is not text in this system&apos;s encoding; give it a name that is</source>
@@ -257,7 +257,7 @@ the extension picks the format: .gif (animated),
     </message>
     <message>
         <source>there is no language &apos;%1&apos;; the codes are: %2</source>
-        <translation>言語 '%1' はありません。使えるコード: %2</translation>
+        <translation>言語 &apos;%1&apos; はありません。使えるコード: %2</translation>
     </message>
     <message>
         <source>--save needs a file name</source>
@@ -301,7 +301,7 @@ window could be opened, 2 when the command line is wrong.
 ツールキットのオプション (ダッシュは 1 つでも 2 つでも可):
 %3
 
-ツールキットのメッセージは非表示です。QT_LOGGING_RULES='*=true' で表示されます。
+ツールキットのメッセージは非表示です。QT_LOGGING_RULES=&apos;*=true&apos; で表示されます。
 
 終了ステータス: 0 は正常終了、1 はカードを保存できなかったかウィンドウを
 開けなかった場合、2 はコマンドラインが正しくない場合です。
@@ -312,7 +312,7 @@ window could be opened, 2 when the command line is wrong.
     <name>DisplayProbe</name>
     <message>
         <source>the Wayland display &quot;%1&quot; does not answer</source>
-        <translation>Wayland ディスプレイ "%1" が応答しません</translation>
+        <translation>Wayland ディスプレイ &quot;%1&quot; が応答しません</translation>
     </message>
     <message>
         <source>no X display is named (DISPLAY is not set)</source>
@@ -320,11 +320,19 @@ window could be opened, 2 when the command line is wrong.
     </message>
     <message>
         <source>the X display &quot;%1&quot; does not answer</source>
-        <translation>X ディスプレイ "%1" が応答しません</translation>
+        <translation>X ディスプレイ &quot;%1&quot; が応答しません</translation>
     </message>
     <message>
         <source>neither WAYLAND_DISPLAY nor DISPLAY is set</source>
         <translation>WAYLAND_DISPLAY も DISPLAY も設定されていません</translation>
+    </message>
+    <message>
+        <source>tallowin: no display to open the window on: %1; start it from a desktop session</source>
+        <translation>tallowin: ウィンドウを開くディスプレイがありません: %1。デスクトップセッションから起動してください</translation>
+    </message>
+    <message>
+        <source>tallowin: no window system named &quot;%1&quot; is installed; the installed ones are: %2</source>
+        <translation>tallowin: &quot;%1&quot; という名前のウィンドウシステムはインストールされていません。インストール済みのもの: %2</translation>
     </message>
 </context>
 <context>

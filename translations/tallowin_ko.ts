@@ -237,15 +237,15 @@ the extension picks the format: .gif (animated),
     </message>
     <message>
         <source>tallowin: %1; see &apos;tallowin --help&apos;</source>
-        <translation>tallowin: %1. 'tallowin --help'를 참고하세요</translation>
+        <translation>tallowin: %1. &apos;tallowin --help&apos;를 참고하세요</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>알 수 없는 옵션 '%1'</translation>
+        <translation>알 수 없는 옵션 &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>예상하지 못한 인수 '%1'</translation>
+        <translation>예상하지 못한 인수 &apos;%1&apos;</translation>
     </message>
     <message>
         <source>tallowin: the file name given to --save is not text in this system&apos;s encoding; give it a name that is</source>
@@ -257,7 +257,7 @@ the extension picks the format: .gif (animated),
     </message>
     <message>
         <source>there is no language &apos;%1&apos;; the codes are: %2</source>
-        <translation>'%1' 언어는 없습니다. 사용할 수 있는 코드: %2</translation>
+        <translation>&apos;%1&apos; 언어는 없습니다. 사용할 수 있는 코드: %2</translation>
     </message>
     <message>
         <source>--save needs a file name</source>
@@ -301,7 +301,7 @@ window could be opened, 2 when the command line is wrong.
 툴킷 옵션(대시는 하나도 되고 둘도 됩니다):
 %3
 
-툴킷 자체의 메시지는 숨겨집니다. QT_LOGGING_RULES='*=true'로 지정하면 보입니다.
+툴킷 자체의 메시지는 숨겨집니다. QT_LOGGING_RULES=&apos;*=true&apos;로 지정하면 보입니다.
 
 종료 상태: 0은 모두 잘 되었을 때, 1은 카드를 저장하지 못했거나 창을
 열지 못했을 때, 2는 명령줄이 잘못되었을 때입니다.
@@ -312,7 +312,7 @@ window could be opened, 2 when the command line is wrong.
     <name>DisplayProbe</name>
     <message>
         <source>the Wayland display &quot;%1&quot; does not answer</source>
-        <translation>Wayland 디스플레이 "%1"이(가) 응답하지 않습니다</translation>
+        <translation>Wayland 디스플레이 &quot;%1&quot;이(가) 응답하지 않습니다</translation>
     </message>
     <message>
         <source>no X display is named (DISPLAY is not set)</source>
@@ -320,11 +320,19 @@ window could be opened, 2 when the command line is wrong.
     </message>
     <message>
         <source>the X display &quot;%1&quot; does not answer</source>
-        <translation>X 디스플레이 "%1"이(가) 응답하지 않습니다</translation>
+        <translation>X 디스플레이 &quot;%1&quot;이(가) 응답하지 않습니다</translation>
     </message>
     <message>
         <source>neither WAYLAND_DISPLAY nor DISPLAY is set</source>
         <translation>WAYLAND_DISPLAY와 DISPLAY가 모두 설정되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>tallowin: no display to open the window on: %1; start it from a desktop session</source>
+        <translation>tallowin: 창을 열 디스플레이가 없습니다: %1. 데스크톱 세션에서 실행하세요</translation>
+    </message>
+    <message>
+        <source>tallowin: no window system named &quot;%1&quot; is installed; the installed ones are: %2</source>
+        <translation>tallowin: 이름이 &quot;%1&quot;인 창 시스템이 설치되어 있지 않습니다. 설치된 창 시스템: %2</translation>
     </message>
 </context>
 <context>

@@ -237,15 +237,15 @@ venster; de extensie bepaalt het formaat: .gif
     </message>
     <message>
         <source>tallowin: %1; see &apos;tallowin --help&apos;</source>
-        <translation>tallowin: %1; zie 'tallowin --help'</translation>
+        <translation>tallowin: %1; zie &apos;tallowin --help&apos;</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>onbekende optie '%1'</translation>
+        <translation>onbekende optie &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>onverwacht argument '%1'</translation>
+        <translation>onverwacht argument &apos;%1&apos;</translation>
     </message>
     <message>
         <source>tallowin: the file name given to --save is not text in this system&apos;s encoding; give it a name that is</source>
@@ -257,7 +257,7 @@ venster; de extensie bepaalt het formaat: .gif
     </message>
     <message>
         <source>there is no language &apos;%1&apos;; the codes are: %2</source>
-        <translation>er is geen taal '%1'; de codes zijn: %2</translation>
+        <translation>er is geen taal &apos;%1&apos;; de codes zijn: %2</translation>
     </message>
     <message>
         <source>--save needs a file name</source>
@@ -303,7 +303,7 @@ venster opengaat.
 De opties van de toolkit, met één of twee streepjes:
 %3
 
-De eigen meldingen van de toolkit zijn verborgen; QT_LOGGING_RULES='*=true'
+De eigen meldingen van de toolkit zijn verborgen; QT_LOGGING_RULES=&apos;*=true&apos;
 toont ze.
 
 Afsluitstatus: 0 als alles goed ging, 1 als de kaart niet kon worden
@@ -316,7 +316,7 @@ onjuist is.
     <name>DisplayProbe</name>
     <message>
         <source>the Wayland display &quot;%1&quot; does not answer</source>
-        <translation>het Wayland-scherm "%1" reageert niet</translation>
+        <translation>het Wayland-scherm &quot;%1&quot; reageert niet</translation>
     </message>
     <message>
         <source>no X display is named (DISPLAY is not set)</source>
@@ -324,11 +324,19 @@ onjuist is.
     </message>
     <message>
         <source>the X display &quot;%1&quot; does not answer</source>
-        <translation>het X-scherm "%1" reageert niet</translation>
+        <translation>het X-scherm &quot;%1&quot; reageert niet</translation>
     </message>
     <message>
         <source>neither WAYLAND_DISPLAY nor DISPLAY is set</source>
         <translation>WAYLAND_DISPLAY en DISPLAY zijn geen van beide ingesteld</translation>
+    </message>
+    <message>
+        <source>tallowin: no display to open the window on: %1; start it from a desktop session</source>
+        <translation>tallowin: er is geen scherm om het venster op te openen: %1; start het programma vanuit een bureaubladsessie</translation>
+    </message>
+    <message>
+        <source>tallowin: no window system named &quot;%1&quot; is installed; the installed ones are: %2</source>
+        <translation>tallowin: er is geen venstersysteem met de naam &quot;%1&quot; geïnstalleerd; wel geïnstalleerd zijn: %2</translation>
     </message>
 </context>
 <context>

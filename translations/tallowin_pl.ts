@@ -237,15 +237,15 @@ format wynika z rozszerzenia: .gif (animowana),
     </message>
     <message>
         <source>tallowin: %1; see &apos;tallowin --help&apos;</source>
-        <translation>tallowin: %1; zobacz 'tallowin --help'</translation>
+        <translation>tallowin: %1; zobacz &apos;tallowin --help&apos;</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>nieznana opcja '%1'</translation>
+        <translation>nieznana opcja &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>nieoczekiwany argument '%1'</translation>
+        <translation>nieoczekiwany argument &apos;%1&apos;</translation>
     </message>
     <message>
         <source>tallowin: the file name given to --save is not text in this system&apos;s encoding; give it a name that is</source>
@@ -257,7 +257,7 @@ format wynika z rozszerzenia: .gif (animowana),
     </message>
     <message>
         <source>there is no language &apos;%1&apos;; the codes are: %2</source>
-        <translation>nie ma języka '%1'; dostępne kody: %2</translation>
+        <translation>nie ma języka &apos;%1&apos;; dostępne kody: %2</translation>
     </message>
     <message>
         <source>--save needs a file name</source>
@@ -302,7 +302,7 @@ Opcje biblioteki graficznej, z jednym albo dwoma myślnikami:
 %3
 
 Własne komunikaty biblioteki graficznej są ukryte;
-QT_LOGGING_RULES='*=true' je pokazuje.
+QT_LOGGING_RULES=&apos;*=true&apos; je pokazuje.
 
 Kod wyjścia: 0, gdy wszystko się udało; 1, gdy nie udało się zapisać kartki
 albo otworzyć okna; 2, gdy wiersz poleceń jest błędny.
@@ -313,7 +313,7 @@ albo otworzyć okna; 2, gdy wiersz poleceń jest błędny.
     <name>DisplayProbe</name>
     <message>
         <source>the Wayland display &quot;%1&quot; does not answer</source>
-        <translation>ekran Wayland "%1" nie odpowiada</translation>
+        <translation>ekran Wayland &quot;%1&quot; nie odpowiada</translation>
     </message>
     <message>
         <source>no X display is named (DISPLAY is not set)</source>
@@ -321,11 +321,19 @@ albo otworzyć okna; 2, gdy wiersz poleceń jest błędny.
     </message>
     <message>
         <source>the X display &quot;%1&quot; does not answer</source>
-        <translation>ekran X "%1" nie odpowiada</translation>
+        <translation>ekran X &quot;%1&quot; nie odpowiada</translation>
     </message>
     <message>
         <source>neither WAYLAND_DISPLAY nor DISPLAY is set</source>
         <translation>nie ustawiono ani WAYLAND_DISPLAY, ani DISPLAY</translation>
+    </message>
+    <message>
+        <source>tallowin: no display to open the window on: %1; start it from a desktop session</source>
+        <translation>tallowin: brak ekranu, na którym można otworzyć okno: %1; uruchom program w sesji pulpitu</translation>
+    </message>
+    <message>
+        <source>tallowin: no window system named &quot;%1&quot; is installed; the installed ones are: %2</source>
+        <translation>tallowin: nie zainstalowano systemu okien o nazwie &quot;%1&quot;; zainstalowane są: %2</translation>
     </message>
 </context>
 <context>

@@ -237,15 +237,15 @@ a extensão define o formato: .gif (animado),
     </message>
     <message>
         <source>tallowin: %1; see &apos;tallowin --help&apos;</source>
-        <translation>tallowin: %1; veja 'tallowin --help'</translation>
+        <translation>tallowin: %1; veja &apos;tallowin --help&apos;</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>opção desconhecida '%1'</translation>
+        <translation>opção desconhecida &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argumento inesperado '%1'</translation>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
     </message>
     <message>
         <source>tallowin: the file name given to --save is not text in this system&apos;s encoding; give it a name that is</source>
@@ -257,7 +257,7 @@ a extensão define o formato: .gif (animado),
     </message>
     <message>
         <source>there is no language &apos;%1&apos;; the codes are: %2</source>
-        <translation>não existe o idioma '%1'; os códigos são: %2</translation>
+        <translation>não existe o idioma &apos;%1&apos;; os códigos são: %2</translation>
     </message>
     <message>
         <source>--save needs a file name</source>
@@ -303,7 +303,7 @@ Opções da biblioteca gráfica, com um ou dois hifens:
 %3
 
 As mensagens da própria biblioteca gráfica ficam ocultas;
-QT_LOGGING_RULES='*=true' as mostra.
+QT_LOGGING_RULES=&apos;*=true&apos; as mostra.
 
 Status de saída: 0 quando tudo deu certo, 1 quando não foi possível salvar o
 cartão ou abrir uma janela, 2 quando a linha de comando está errada.
@@ -314,7 +314,7 @@ cartão ou abrir uma janela, 2 quando a linha de comando está errada.
     <name>DisplayProbe</name>
     <message>
         <source>the Wayland display &quot;%1&quot; does not answer</source>
-        <translation>o display Wayland "%1" não responde</translation>
+        <translation>o display Wayland &quot;%1&quot; não responde</translation>
     </message>
     <message>
         <source>no X display is named (DISPLAY is not set)</source>
@@ -322,11 +322,19 @@ cartão ou abrir uma janela, 2 quando a linha de comando está errada.
     </message>
     <message>
         <source>the X display &quot;%1&quot; does not answer</source>
-        <translation>o display X "%1" não responde</translation>
+        <translation>o display X &quot;%1&quot; não responde</translation>
     </message>
     <message>
         <source>neither WAYLAND_DISPLAY nor DISPLAY is set</source>
         <translation>nem WAYLAND_DISPLAY nem DISPLAY estão definidas</translation>
+    </message>
+    <message>
+        <source>tallowin: no display to open the window on: %1; start it from a desktop session</source>
+        <translation>tallowin: não há nenhum display em que abrir a janela: %1; inicie o programa a partir de uma sessão da área de trabalho</translation>
+    </message>
+    <message>
+        <source>tallowin: no window system named &quot;%1&quot; is installed; the installed ones are: %2</source>
+        <translation>tallowin: nenhum sistema de janelas chamado &quot;%1&quot; está instalado; os instalados são: %2</translation>
     </message>
 </context>
 <context>

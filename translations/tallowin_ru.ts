@@ -237,15 +237,15 @@ the extension picks the format: .gif (animated),
     </message>
     <message>
         <source>tallowin: %1; see &apos;tallowin --help&apos;</source>
-        <translation>tallowin: %1; см. 'tallowin --help'</translation>
+        <translation>tallowin: %1; см. &apos;tallowin --help&apos;</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>неизвестный параметр '%1'</translation>
+        <translation>неизвестный параметр &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>лишний аргумент '%1'</translation>
+        <translation>лишний аргумент &apos;%1&apos;</translation>
     </message>
     <message>
         <source>tallowin: the file name given to --save is not text in this system&apos;s encoding; give it a name that is</source>
@@ -257,7 +257,7 @@ the extension picks the format: .gif (animated),
     </message>
     <message>
         <source>there is no language &apos;%1&apos;; the codes are: %2</source>
-        <translation>языка '%1' нет; доступные коды: %2</translation>
+        <translation>языка &apos;%1&apos; нет; доступные коды: %2</translation>
     </message>
     <message>
         <source>--save needs a file name</source>
@@ -303,7 +303,7 @@ window could be opened, 2 when the command line is wrong.
 %3
 
 Собственные сообщения графической библиотеки скрыты;
-QT_LOGGING_RULES='*=true' показывает их.
+QT_LOGGING_RULES=&apos;*=true&apos; показывает их.
 
 Код возврата: 0, если всё прошло успешно; 1, если не удалось сохранить
 открытку или открыть окно; 2, если командная строка задана неверно.
@@ -314,7 +314,7 @@ QT_LOGGING_RULES='*=true' показывает их.
     <name>DisplayProbe</name>
     <message>
         <source>the Wayland display &quot;%1&quot; does not answer</source>
-        <translation>дисплей Wayland "%1" не отвечает</translation>
+        <translation>дисплей Wayland &quot;%1&quot; не отвечает</translation>
     </message>
     <message>
         <source>no X display is named (DISPLAY is not set)</source>
@@ -322,11 +322,19 @@ QT_LOGGING_RULES='*=true' показывает их.
     </message>
     <message>
         <source>the X display &quot;%1&quot; does not answer</source>
-        <translation>дисплей X "%1" не отвечает</translation>
+        <translation>дисплей X &quot;%1&quot; не отвечает</translation>
     </message>
     <message>
         <source>neither WAYLAND_DISPLAY nor DISPLAY is set</source>
         <translation>не задана ни WAYLAND_DISPLAY, ни DISPLAY</translation>
+    </message>
+    <message>
+        <source>tallowin: no display to open the window on: %1; start it from a desktop session</source>
+        <translation>tallowin: нет дисплея, на котором можно открыть окно: %1; запустите программу из сеанса рабочего стола</translation>
+    </message>
+    <message>
+        <source>tallowin: no window system named &quot;%1&quot; is installed; the installed ones are: %2</source>
+        <translation>tallowin: оконная система с именем &quot;%1&quot; не установлена; установлены: %2</translation>
     </message>
 </context>
 <context>

@@ -237,15 +237,15 @@ the extension picks the format: .gif (animated),
     </message>
     <message>
         <source>tallowin: %1; see &apos;tallowin --help&apos;</source>
-        <translation>tallowin: %1; bkz. 'tallowin --help'</translation>
+        <translation>tallowin: %1; bkz. &apos;tallowin --help&apos;</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>bilinmeyen seçenek '%1'</translation>
+        <translation>bilinmeyen seçenek &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>beklenmeyen argüman '%1'</translation>
+        <translation>beklenmeyen argüman &apos;%1&apos;</translation>
     </message>
     <message>
         <source>tallowin: the file name given to --save is not text in this system&apos;s encoding; give it a name that is</source>
@@ -257,7 +257,7 @@ the extension picks the format: .gif (animated),
     </message>
     <message>
         <source>there is no language &apos;%1&apos;; the codes are: %2</source>
-        <translation>'%1' diye bir dil yok; geçerli kodlar: %2</translation>
+        <translation>&apos;%1&apos; diye bir dil yok; geçerli kodlar: %2</translation>
     </message>
     <message>
         <source>--save needs a file name</source>
@@ -302,7 +302,7 @@ Grafik kitaplığının seçenekleri, tek ya da çift tireyle:
 %3
 
 Grafik kitaplığının kendi iletileri gizlidir;
-QT_LOGGING_RULES='*=true' bunları gösterir.
+QT_LOGGING_RULES=&apos;*=true&apos; bunları gösterir.
 
 Çıkış durumu: her şey yolunda gittiyse 0, kart kaydedilemediyse ya da pencere
 açılamadıysa 1, komut satırı hatalıysa 2.
@@ -313,7 +313,7 @@ açılamadıysa 1, komut satırı hatalıysa 2.
     <name>DisplayProbe</name>
     <message>
         <source>the Wayland display &quot;%1&quot; does not answer</source>
-        <translation>Wayland ekranı "%1" yanıt vermiyor</translation>
+        <translation>Wayland ekranı &quot;%1&quot; yanıt vermiyor</translation>
     </message>
     <message>
         <source>no X display is named (DISPLAY is not set)</source>
@@ -321,11 +321,19 @@ açılamadıysa 1, komut satırı hatalıysa 2.
     </message>
     <message>
         <source>the X display &quot;%1&quot; does not answer</source>
-        <translation>X ekranı "%1" yanıt vermiyor</translation>
+        <translation>X ekranı &quot;%1&quot; yanıt vermiyor</translation>
     </message>
     <message>
         <source>neither WAYLAND_DISPLAY nor DISPLAY is set</source>
         <translation>ne WAYLAND_DISPLAY ne de DISPLAY ayarlanmış</translation>
+    </message>
+    <message>
+        <source>tallowin: no display to open the window on: %1; start it from a desktop session</source>
+        <translation>tallowin: pencerenin açılacağı bir ekran yok: %1; programı bir masaüstü oturumundan başlatın</translation>
+    </message>
+    <message>
+        <source>tallowin: no window system named &quot;%1&quot; is installed; the installed ones are: %2</source>
+        <translation>tallowin: &quot;%1&quot; adında bir pencere sistemi kurulu değil; kurulu olanlar: %2</translation>
     </message>
 </context>
 <context>

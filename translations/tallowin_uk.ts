@@ -237,15 +237,15 @@ the extension picks the format: .gif (animated),
     </message>
     <message>
         <source>tallowin: %1; see &apos;tallowin --help&apos;</source>
-        <translation>tallowin: %1; див. 'tallowin --help'</translation>
+        <translation>tallowin: %1; див. &apos;tallowin --help&apos;</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>невідомий параметр '%1'</translation>
+        <translation>невідомий параметр &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>зайвий аргумент '%1'</translation>
+        <translation>зайвий аргумент &apos;%1&apos;</translation>
     </message>
     <message>
         <source>tallowin: the file name given to --save is not text in this system&apos;s encoding; give it a name that is</source>
@@ -257,7 +257,7 @@ the extension picks the format: .gif (animated),
     </message>
     <message>
         <source>there is no language &apos;%1&apos;; the codes are: %2</source>
-        <translation>мови '%1' немає; доступні коди: %2</translation>
+        <translation>мови &apos;%1&apos; немає; доступні коди: %2</translation>
     </message>
     <message>
         <source>--save needs a file name</source>
@@ -303,7 +303,7 @@ window could be opened, 2 when the command line is wrong.
 %3
 
 Власні повідомлення графічної бібліотеки приховано;
-QT_LOGGING_RULES='*=true' показує їх.
+QT_LOGGING_RULES=&apos;*=true&apos; показує їх.
 
 Код виходу: 0, якщо все пройшло успішно; 1, якщо не вдалося зберегти
 листівку або відкрити вікно; 2, якщо командний рядок неправильний.
@@ -314,7 +314,7 @@ QT_LOGGING_RULES='*=true' показує їх.
     <name>DisplayProbe</name>
     <message>
         <source>the Wayland display &quot;%1&quot; does not answer</source>
-        <translation>дисплей Wayland "%1" не відповідає</translation>
+        <translation>дисплей Wayland &quot;%1&quot; не відповідає</translation>
     </message>
     <message>
         <source>no X display is named (DISPLAY is not set)</source>
@@ -322,11 +322,19 @@ QT_LOGGING_RULES='*=true' показує їх.
     </message>
     <message>
         <source>the X display &quot;%1&quot; does not answer</source>
-        <translation>дисплей X "%1" не відповідає</translation>
+        <translation>дисплей X &quot;%1&quot; не відповідає</translation>
     </message>
     <message>
         <source>neither WAYLAND_DISPLAY nor DISPLAY is set</source>
         <translation>не задано ані WAYLAND_DISPLAY, ані DISPLAY</translation>
+    </message>
+    <message>
+        <source>tallowin: no display to open the window on: %1; start it from a desktop session</source>
+        <translation>tallowin: немає дисплея, на якому можна відкрити вікно: %1; запустіть програму із сеансу стільниці</translation>
+    </message>
+    <message>
+        <source>tallowin: no window system named &quot;%1&quot; is installed; the installed ones are: %2</source>
+        <translation>tallowin: віконну систему з назвою &quot;%1&quot; не встановлено; встановлено: %2</translation>
     </message>
 </context>
 <context>

@@ -237,15 +237,15 @@ phần mở rộng quyết định định dạng: .gif (động),
     </message>
     <message>
         <source>tallowin: %1; see &apos;tallowin --help&apos;</source>
-        <translation>tallowin: %1; xem 'tallowin --help'</translation>
+        <translation>tallowin: %1; xem &apos;tallowin --help&apos;</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>tùy chọn không xác định '%1'</translation>
+        <translation>tùy chọn không xác định &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>đối số không mong đợi '%1'</translation>
+        <translation>đối số không mong đợi &apos;%1&apos;</translation>
     </message>
     <message>
         <source>tallowin: the file name given to --save is not text in this system&apos;s encoding; give it a name that is</source>
@@ -257,7 +257,7 @@ phần mở rộng quyết định định dạng: .gif (động),
     </message>
     <message>
         <source>there is no language &apos;%1&apos;; the codes are: %2</source>
-        <translation>không có ngôn ngữ '%1'; các mã là: %2</translation>
+        <translation>không có ngôn ngữ &apos;%1&apos;; các mã là: %2</translation>
     </message>
     <message>
         <source>--save needs a file name</source>
@@ -301,7 +301,7 @@ cửa sổ. Văn bản nào bỏ qua thì ô của nó giữ nguyên nội dung 
 Các tùy chọn của bộ công cụ, với một hoặc hai dấu gạch ngang:
 %3
 
-Thông báo riêng của bộ công cụ bị ẩn; QT_LOGGING_RULES='*=true' sẽ hiện chúng.
+Thông báo riêng của bộ công cụ bị ẩn; QT_LOGGING_RULES=&apos;*=true&apos; sẽ hiện chúng.
 
 Mã thoát: 0 khi mọi việc suôn sẻ, 1 khi không lưu được thiệp hoặc không mở
 được cửa sổ, 2 khi dòng lệnh sai.
@@ -312,7 +312,7 @@ Mã thoát: 0 khi mọi việc suôn sẻ, 1 khi không lưu được thiệp ho
     <name>DisplayProbe</name>
     <message>
         <source>the Wayland display &quot;%1&quot; does not answer</source>
-        <translation>màn hình Wayland "%1" không phản hồi</translation>
+        <translation>màn hình Wayland &quot;%1&quot; không phản hồi</translation>
     </message>
     <message>
         <source>no X display is named (DISPLAY is not set)</source>
@@ -320,11 +320,19 @@ Mã thoát: 0 khi mọi việc suôn sẻ, 1 khi không lưu được thiệp ho
     </message>
     <message>
         <source>the X display &quot;%1&quot; does not answer</source>
-        <translation>màn hình X "%1" không phản hồi</translation>
+        <translation>màn hình X &quot;%1&quot; không phản hồi</translation>
     </message>
     <message>
         <source>neither WAYLAND_DISPLAY nor DISPLAY is set</source>
         <translation>cả WAYLAND_DISPLAY lẫn DISPLAY đều chưa được đặt</translation>
+    </message>
+    <message>
+        <source>tallowin: no display to open the window on: %1; start it from a desktop session</source>
+        <translation>tallowin: không có màn hình nào để mở cửa sổ: %1; hãy khởi động chương trình từ một phiên màn hình nền</translation>
+    </message>
+    <message>
+        <source>tallowin: no window system named &quot;%1&quot; is installed; the installed ones are: %2</source>
+        <translation>tallowin: không có hệ thống cửa sổ nào tên &quot;%1&quot; được cài đặt; các hệ thống đã cài đặt là: %2</translation>
     </message>
 </context>
 <context>

@@ -237,15 +237,15 @@ the extension picks the format: .gif (animated),
     </message>
     <message>
         <source>tallowin: %1; see &apos;tallowin --help&apos;</source>
-        <translation>tallowin: %1；请参阅 'tallowin --help'</translation>
+        <translation>tallowin: %1；请参阅 &apos;tallowin --help&apos;</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>未知选项 '%1'</translation>
+        <translation>未知选项 &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>多余的参数 '%1'</translation>
+        <translation>多余的参数 &apos;%1&apos;</translation>
     </message>
     <message>
         <source>tallowin: the file name given to --save is not text in this system&apos;s encoding; give it a name that is</source>
@@ -257,7 +257,7 @@ the extension picks the format: .gif (animated),
     </message>
     <message>
         <source>there is no language &apos;%1&apos;; the codes are: %2</source>
-        <translation>没有语言 '%1'；可用的代码为：%2</translation>
+        <translation>没有语言 &apos;%1&apos;；可用的代码为：%2</translation>
     </message>
     <message>
         <source>--save needs a file name</source>
@@ -301,7 +301,7 @@ window could be opened, 2 when the command line is wrong.
 工具包的选项（前面用一个或两个短横线均可）：
 %3
 
-工具包自身的消息默认隐藏；QT_LOGGING_RULES='*=true' 可显示这些消息。
+工具包自身的消息默认隐藏；QT_LOGGING_RULES=&apos;*=true&apos; 可显示这些消息。
 
 退出状态：0 表示一切正常；1 表示无法保存贺卡或无法打开窗口；
 2 表示命令行有误。
@@ -312,7 +312,7 @@ window could be opened, 2 when the command line is wrong.
     <name>DisplayProbe</name>
     <message>
         <source>the Wayland display &quot;%1&quot; does not answer</source>
-        <translation>Wayland 显示 "%1" 没有响应</translation>
+        <translation>Wayland 显示 &quot;%1&quot; 没有响应</translation>
     </message>
     <message>
         <source>no X display is named (DISPLAY is not set)</source>
@@ -320,11 +320,19 @@ window could be opened, 2 when the command line is wrong.
     </message>
     <message>
         <source>the X display &quot;%1&quot; does not answer</source>
-        <translation>X 显示 "%1" 没有响应</translation>
+        <translation>X 显示 &quot;%1&quot; 没有响应</translation>
     </message>
     <message>
         <source>neither WAYLAND_DISPLAY nor DISPLAY is set</source>
         <translation>WAYLAND_DISPLAY 和 DISPLAY 都未设置</translation>
+    </message>
+    <message>
+        <source>tallowin: no display to open the window on: %1; start it from a desktop session</source>
+        <translation>tallowin: 没有可以打开窗口的显示：%1；请在桌面会话中启动本程序</translation>
+    </message>
+    <message>
+        <source>tallowin: no window system named &quot;%1&quot; is installed; the installed ones are: %2</source>
+        <translation>tallowin: 未安装名为 &quot;%1&quot; 的窗口系统；已安装的有：%2</translation>
     </message>
 </context>
 <context>
