@@ -7,7 +7,10 @@
 //   over        made, empty, when a drag moves over the window: by then the
 //               window's answer to the drag's entry has gone out to the
 //               window system, and a drop there lands
-// It ends after the first drop. It is cyan all over.
+//   taken       made, empty, once the three above are written
+// It stays until the test ends it: Qt 6.4's Wayland client can hang in its
+// teardown when a program quits straight after a drop (a read it prepared
+// for its event thread is never cancelled). It is cyan all over.
 #include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -56,8 +59,8 @@ protected:
         keep(folder.filePath(QStringLiteral("uri-list")), data->data(QStringLiteral("text/uri-list")));
         keep(folder.filePath(QStringLiteral("image.png")), data->data(QStringLiteral("image/png")));
         keep(folder.filePath(QStringLiteral("formats")), data->formats().join(u'\n').toUtf8() + '\n');
+        keep(folder.filePath(QStringLiteral("taken")), {});
         event->acceptProposedAction();
-        QCoreApplication::quit();
     }
 
 private:

@@ -281,10 +281,10 @@ def drag_card(screen, program, executable, environment, folder, with_file):
 
         wait_until(over_target, "the card's drag reaches the drop target", seconds=60)
         screen.release_button("left")
-        wait_until(lambda: target.poll() is not None, "the drop target takes the card")
+        wait_until(lambda: os.path.exists(os.path.join(dropped, "taken")), "the drop target takes the card")
     finally:
-        if target.poll() is None:
-            target.kill()
+        target.kill()
+        target.wait()
     with open(os.path.join(dropped, "formats"), encoding="utf-8") as listed:
         formats = listed.read().split()
     check("image/png" in formats, f"the drag carries {formats}")
