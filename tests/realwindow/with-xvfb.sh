@@ -21,8 +21,13 @@ export DISPLAY=":$(head -n 1 "$fdfile")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
-# The window manager is ready once it maps a window that asks to be shown;
-# one asked too early can stay unmapped, so ask again until one shows.
+# The window manager is ready once it says so on the root window (a window
+# mapped before then is shown without a frame, and one mapped while it takes
+# over can stay unmapped), and then maps a window that asks to be shown.
+for _ in $(seq 400); do
+    wmctrl -m >/dev/null 2>&1 && break
+    sleep 0.05
+done
 for _ in $(seq 50); do
     xmessage -timeout 3 ready >/dev/null 2>&1 &
     probe=$!
