@@ -241,6 +241,10 @@ def check_message_offers_saving(screen, program):
 def drag_card(screen, program, executable, environment, folder, with_file):
     dropped = os.path.join(folder, "dropped")
     os.mkdir(dropped)
+    # On Wayland the seat gets its pointer at the first move, and a press sent
+    # before the windows have taken the new pointer reaches none of them: the
+    # pointer comes now, while the drop target starts.
+    screen.move_pointer(0, 0)
     target = subprocess.Popen([os.environ["DROP_TARGET"], dropped], env=environment)
     try:
         place = wait_until(lambda: screens.find_rectangle(screen.screenshot(), DROP_TARGET_COLOUR, (240, 240)),
