@@ -8,9 +8,10 @@
 //               window's answer to the drag's entry has gone out to the
 //               window system, and a drop there lands
 //   taken       made, empty, once the three above are written
-// It stays until the test ends it: Qt 6.4's Wayland client can hang in its
-// teardown when a program quits straight after a drop (a read it prepared
-// for its event thread is never cancelled). It is cyan all over.
+// It stays until the test ends it: when a program quits straight after a
+// drop, Qt 6.4's Wayland client can hang in its teardown (the display waits
+// for an event thread, which waits in a read for a reader that is gone).
+// It is cyan all over.
 #include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
