@@ -161,12 +161,6 @@ class Program:
             return
         raise TestFailure(f"{moment}the program did not end within a minute of asking its window to close")
 
-    def wait_for_exit(self, seconds=15):
-        try:
-            return self.process.wait(timeout=seconds)
-        except subprocess.TimeoutExpired:
-            raise TestFailure(f"the program did not end within {seconds} s of the close request")
-
     def stop(self):
         if self.process.poll() is None:
             self.process.kill()

@@ -27,6 +27,7 @@ reads must carry them exactly. Each case has a session bus of its own:
 
 Run it inside with-xvfb.sh or with-weston.sh."""
 
+import itertools
 import os
 import subprocess
 import sys
@@ -275,10 +276,10 @@ def drag_card(screen, program, executable, environment, folder, with_file):
         # The card is let go once its drag is over the target: with both
         # cores busy the drag may start late, and a pointer that keeps
         # moving brings it there.
-        nudges = iter(range(10**6))
+        nudges = itertools.cycle([0, 4])
 
         def over_target():
-            nudge = next(nudges) % 2 * 4
+            nudge = next(nudges)
             screen.move_pointer(end[0] + nudge, end[1] + nudge)
             time.sleep(0.05)
             return os.path.exists(os.path.join(dropped, "over"))
